@@ -1,0 +1,39 @@
+// What the game asks of the device: opening a web address, quitting, the screen-sleep time-out
+// and the app's package identifier. The host decides how an address is opened (the window run
+// hands it to the desktop; headless runs only record it).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Application {
+ public:
+  using UrlOpener = std::function<void(const std::string& url)>;
+
+  // Only http and https addresses are opened; anything else is refused with an error line.
+  void OpenUrl(std::string_view url);
+  void SetUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
+  const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  void SetScreenNeverSleeps() { screenNeverSleeps_ = true; }
+  bool ScreenNeverSleeps() const { return screenNeverSleeps_; }
+
+  const std::string& PackageIdentifier() const { return packageIdentifier_; }
+  void SetPackageIdentifier(std::string id) { packageIdentifier_ = std::move(id); }
+
+ private:
+  UrlOpener opener_;
+  std::vector<std::string> openedUrls_;
+  bool quitRequested_ = false;
+  bool screenNeverSleeps_ = false;
+  std::string packageIdentifier_;
+};
+
+}  // namespace engine

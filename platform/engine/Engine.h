@@ -1,0 +1,124 @@
+// The headless engine core: clocks, the frame loop, scenes and their objects, timed
+// continuations, resources, settings, input, audio state and the device services. A window
+// host and a headless host both drive it through RunFrame; nothing here touches a window.
+//
+// One frame, in this order:
+//   1. the clocks advance (BeginFrame);
+//   2. OnStart of every component shown since the last frame;
+//   3. the physics steps due at the fixed 1/60 s step, each calling OnPhysicsStep;
+//   4. OnUpdate of every shown component, in creation order;
+//   5. due delayed and repeating calls, then due routines (Scheduler::RunDue);
+//   6. end-of-frame routines;
+//   7. removed objects are freed;
+//   8. a requested scene replaces the active one (its objects are created and shown now and
+//      start in the next frame);
+//   9. the one-frame key presses are cleared.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/AudioMixer.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/InputState.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/SettingsStore.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  Engine(const Clock& clock, const ComponentRegistry& registry, std::filesystem::path assetsDir);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  GameTime& Time() { return time_; }
+  Scheduler& Timers() { return scheduler_; }
+  SettingsStore& Settings() { return settings_; }
+  Resources& Assets() { return resources_; }
+  InputState& Input() { return input_; }
+  AudioMixer& Audio() { return audio_; }
+  Application& App() { return app_; }
+  const ComponentRegistry& Registry() const { return registry_; }
+
+  void RunFrame();
+
+  // Scenes. A load requested during a frame happens at the end of that frame; outside a frame
+  // (before the first one) at once. A scene that cannot be loaded is reported with an error
+  // line naming it and the place in its data, and the current scene stays.
+  void LoadScene(std::string_view name);
+  Scene* ActiveScene() const { return activeScene_.get(); }
+  // Builds a scene's objects from its data without making them live: no hook runs on them.
+  // nullptr, with error lines, when the scene cannot be loaded.
+  std::unique_ptr<Scene> BuildScene(std::string_view name);
+  std::string ActiveSceneName() const;
+  // Loaded scenes for lookups and listings: the active one, then the objects kept across
+  // scene changes.
+  std::vector<const Scene*> LoadedScenes() const;
+
+  // Objects. A new object is a root of the active scene unless given a parent.
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  // Copies a template under parent (nullptr: a root of the active scene). Returns nullptr,
+  // with an error line, when the template's data is faulty.
+  struct Placement {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  };
+  // The copy is placed (in world space) before any of its hooks run.
+  SceneObject* Instantiate(const Template& source, SceneObject* parent = nullptr,
+                           std::optional<Placement> placement = std::nullopt);
+  // Hides, removes and detaches at once; the memory is freed at the end of the frame, so the
+  // caller (often a hook of the object itself) may go on using it until then.
+  void Remove(SceneObject& object);
+  // Moves a root object into the scene of objects that survive scene changes.
+  void KeepAcrossScenes(SceneObject& object);
+
+  // First shown object with the name or tag, searching the loaded scenes depth first.
+  SceneObject* Find(std::string_view name) const;
+  SceneObject* FindWithTag(std::string_view tag) const;
+  // An object by path from a root of a loaded scene, hidden ones included.
+  SceneObject* FindByPath(std::string_view path) const;
+
+ private:
+  friend class SceneObject;
+
+  void RegisterCreated(Component& component);
+  void RunStarts();
+  void RunUpdates();
+  void RunPhysicsSteps();
+  void FreeRemoved();
+  void ApplySceneRequest();
+  bool ReplaceActiveScene(const std::string& name);
+  void Activate(SceneObject& root);
+  std::unique_ptr<SceneObject> Detach(SceneObject& object);
+  SceneObject* FindFirst(const std::function<bool(const SceneObject&)>& match) const;
+
+  GameTime time_;
+  Scheduler scheduler_;
+  const ComponentRegistry& registry_;
+  Resources resources_;
+  SettingsStore settings_;
+  InputState input_;
+  AudioMixer audio_;
+  Application app_;
+
+  std::unique_ptr<Scene> activeScene_;
+  Scene persistent_{"DontDestroyOnLoad"};
+  std::optional<std::string> requestedScene_;
+  std::vector<Component*> components_;  // created components, in creation order
+  std::vector<std::unique_ptr<SceneObject>> removed_;
+  bool inFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// An authored event: calls of (target object, operation, argument) run in order when it fires,
+// followed by the actions that code added. Calls are resolved and checked when the scene loads.
+// Firing survives anything a call does: each call finds its target again, a removed target is
+// skipped, and a changed list only affects the next firing.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/AuthoredValue.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace engine {
+
+// Operations every object accepts, called without a component: "SetActive" (a flag).
+struct ObjectOperation {
+  std::string name;
+  ArgKind arg = ArgKind::None;
+  std::function<void(SceneObject&, const EventArg&)> invoke;
+};
+const ObjectOperation* FindObjectOperation(std::string_view name);
+
+class Event {
+ public:
+  struct Call {
+    ObjectRef target;
+    const ComponentType* type = nullptr;  // nullptr for an object operation
+    const ComponentOperation* operation = nullptr;
+    const ObjectOperation* objectOperation = nullptr;
+    EventArg arg;
+  };
+
+  void Invoke() const;
+
+  void AddCall(Call call) { calls_.push_back(std::move(call)); }
+  const std::vector<Call>& Calls() const { return calls_; }
+  // Code actions run after the authored calls.
+  void AddAction(std::function<void()> action) { actions_.push_back(std::move(action)); }
+  // Replaces the code actions with this one; the authored calls stay.
+  void SetAction(std::function<void()> action);
+  void ClearActions() { actions_.clear(); }
+  bool Empty() const { return calls_.empty() && actions_.empty(); }
+
+ private:
+  std::vector<Call> calls_;
+  std::vector<std::function<void()>> actions_;
+};
+
+// [{"target": "Canvas/Panel", "call": "SetActive", "arg": false},
+//  {"target": "Splash", "call": "Dunrik_SplashScreen.SetConsent", "arg": true}]
+template <>
+struct AuthoredReader<Event> {
+  static void Read(const Json& json, Event& out, LoadContext& context);
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// Whole-file read, atomic replace and delete. Every persistent write of the game goes through
+// WriteFileAtomic, so a crash at any moment leaves either the old or the new complete file.
+// Synchronous, main thread only. No function throws; failures come back as a status.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Empty error means success; otherwise a one-line description naming the path and the cause.
+struct FileStatus {
+  std::string error;
+
+  bool Ok() const { return error.empty(); }
+};
+
+enum class ReadOutcome { Read, Missing, TooLarge, Failed };
+
+struct FileRead {
+  ReadOutcome outcome = ReadOutcome::Failed;
+  std::string bytes;  // the whole file when outcome is Read
+  std::string error;  // set for TooLarge and Failed
+};
+
+// Reads the whole file. A file larger than maxBytes is not read (TooLarge).
+FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+// Replaces the file with bytes: writes a temporary file in the same directory (every write
+// checked, short writes continued), fsyncs and closes it, renames it over path and fsyncs the
+// directory. On any failure the temporary file is removed and the existing file is untouched.
+FileStatus WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Deletes the file; a missing file is not an error.
+FileStatus DeleteFileIfExists(const std::filesystem::path& path);
+
+bool FileExists(const std::filesystem::path& path);
+
+// Removes temporary files that an interrupted WriteFileAtomic of path left behind. They are
+// never promoted: the file at path is always the last complete write.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path);
+
+// Renames a damaged file aside, beside it, to a name that starts with the file's name followed
+// by ".corrupt" (a time stamp and, when needed, a counter keep earlier copies). On success
+// movedTo holds the new path.
+FileStatus SetAside(const std::filesystem::path& path, std::filesystem::path& movedTo);
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "platform/engine/LoadContext.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace engine {
+
+LoadContext::LoadContext(Engine& engine, std::string source)
+    : engine_(&engine), source_(std::move(source)) {}
+
+void LoadContext::SetObject(SceneObject* object, std::string path) {
+  object_ = object;
+  objectPath_ = std::move(path);
+  part_.clear();
+}
+
+std::string LoadContext::Where() const {
+  std::string where = source_;
+  if (!objectPath_.empty()) {
+    where += ", object '" + objectPath_ + "'";
+  }
+  if (!part_.empty()) {
+    where += ", " + part_;
+  }
+  return where;
+}
+
+void LoadContext::Fail(std::string_view message) {
+  errors_.push_back(Where() + ": " + std::string(message));
+}
+
+void LoadContext::Defer(std::string path, Binder bind) {
+  if (path.empty()) {
+    return;
+  }
+  deferred_.push_back({Where(), object_, std::move(path), std::move(bind)});
+}
+
+void LoadContext::ResolveDeferred(const PathLookup& lookup) {
+  for (Deferred& item : deferred_) {
+    SceneObject* target = item.from != nullptr ? lookup(item.path, *item.from) : nullptr;
+    if (target == nullptr) {
+      errors_.push_back(item.where + ": no object at '" + item.path + "'");
+      continue;
+    }
+    const std::string error = item.bind(*target);
+    if (!error.empty()) {
+      errors_.push_back(item.where + ": " + error);
+    }
+  }
+  deferred_.clear();
+}
+
+}  // namespace engine

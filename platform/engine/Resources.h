@@ -1,0 +1,52 @@
+// Authored resources by path: object templates and plain data records under
+// assets/resources/, e.g. "Runtime Prefabs/Dunrik_ModeManager" is
+// assets/resources/Runtime Prefabs/Dunrik_ModeManager.json. Each file is read and parsed once
+// and kept for the rest of the run.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// An authored object description that can be copied into a scene.
+struct Template {
+  std::string path;
+  nlohmann::json roots;  // a list holding the one object description, as a builder reads it
+
+  const nlohmann::json& Description() const { return roots.front(); }
+};
+
+class Resources {
+ public:
+  explicit Resources(std::filesystem::path assetsDir);
+
+  // nullptr, with an error line, when the resource is missing or is not valid JSON.
+  const Template* LoadTemplate(std::string_view path);
+  // The JSON of a data resource; nullptr, with an error line, as above.
+  const nlohmann::json* LoadData(std::string_view path);
+
+  const std::filesystem::path& AssetsDir() const { return assetsDir_; }
+  // The file of a scene, or empty when the name cannot be a scene name.
+  std::filesystem::path ScenePath(std::string_view name) const;
+
+ private:
+  const Template* Load(std::string_view path);
+
+  std::filesystem::path assetsDir_;
+  std::map<std::string, std::unique_ptr<Template>, std::less<>> cache_;
+};
+
+// Reads and parses an authored JSON file; on failure returns a discarded value and sets error.
+nlohmann::json ReadAuthoredJson(const std::filesystem::path& path, std::string& error);
+
+// True for a relative resource path without "." or ".." segments, so authored paths never
+// leave the assets folder.
+bool IsSafeAssetPath(std::string_view path);
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "platform/engine/Text.h"
+
+#include "platform/engine/ComponentType.h"
+
+namespace engine {
+
+const ComponentType& Text::StaticType() {
+  static const ComponentType type = ComponentType::Define<Text>("Text")
+                                        .Field("text", &Text::text)
+                                        .Field("color", &Text::color)
+                                        .Operation("SetText", &Text::SetText);
+  return type;
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+// Binding authored data through the component tables: fields, references, events, and load
+// errors that name the scene, the object and the field or operation.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneBuilder.h"
+#include "platform/engine/Text.h"
+#include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/Probe.h"
+
+namespace {
+
+class AuthoredDataTest : public ::testing::Test {
+ protected:
+  AuthoredDataTest() {
+    for (const auto* type :
+         {&Probe::StaticType(), &engine::Button::StaticType(), &engine::Text::StaticType()}) {
+      fixture.Registry().Register(*type);
+    }
+  }
+
+  // Builds the objects; returns the first error, empty when the load succeeded.
+  std::string Build(const std::string& objects) {
+    document = nlohmann::json::parse(objects);
+    builder = std::make_unique<engine::SceneBuilder>(fixture.Engine(), "scene 'T'", document);
+    builder->Step(SIZE_MAX);
+    roots = builder->Finish();
+    const auto& errors = builder->Context().Errors();
+    return errors.empty() ? std::string() : errors.front();
+  }
+
+  EngineFixture fixture;
+  nlohmann::json document;
+  std::unique_ptr<engine::SceneBuilder> builder;
+  std::vector<std::unique_ptr<engine::SceneObject>> roots;
+};
+
+TEST_F(AuthoredDataTest, FieldsAndReferencesAreBound) {
+  ASSERT_EQ(Build(R"([
+    {"name": "A", "tag": "T1", "active": false, "position": [1, 2, 3],
+     "components": [{"type": "Probe", "label": "x", "count": 7, "target": "./Child"}],
+     "children": [{"name": "Child"}]},
+    {"name": "B", "components": [{"type": "Probe", "target": "."}]}
+  ])"),
+            "");
+  ASSERT_EQ(roots.size(), 2u);
+  const auto* a = roots[0]->GetComponent<Probe>();
+  EXPECT_EQ(a->label, "x");
+  EXPECT_EQ(a->count, 7);
+  EXPECT_EQ(a->target.Get(), roots[0]->Child(0));
+  EXPECT_FALSE(roots[0]->ActiveSelf());
+  EXPECT_EQ(roots[0]->Tag(), "T1");
+  EXPECT_EQ(roots[0]->Position(), glm::vec3(1, 2, 3));
+  EXPECT_EQ(roots[1]->GetComponent<Probe>()->target.Get(), roots[1].get());
+}
+
+TEST_F(AuthoredDataTest, FaultsFailTheLoadAndNameThePlace) {
+  struct Case {
+    const char* objects;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"([{"name": "A", "components": [{"type": "Nope"}]}])",
+       "scene 'T', object 'A': unknown component type 'Nope'"},
+      {R"([{"name": "A", "components": [{"type": "Probe", "lable": "x"}]}])",
+       "scene 'T', object 'A', component 'Probe', field 'lable': unknown field"},
+      {R"([{"name": "A", "components": [{"type": "Probe", "count": "7"}]}])",
+       "scene 'T', object 'A', component 'Probe', field 'count': expected a 32-bit integer"},
+      {R"([{"name": "A", "components": [{"type": "Probe", "count": 4294967296}]}])",
+       "scene 'T', object 'A', component 'Probe', field 'count': expected a 32-bit integer"},
+      {R"([{"name": "A", "colour": 1}])", "scene 'T', object 'A': unknown key 'colour'"},
+      {R"([{"name": "A", "children": [{"tag": "x"}]}])",
+       "scene 'T', object 'A/': an object needs a \"name\""},
+      {R"([{"name": "A", "components": [{"type": "Button", "onClick":
+           [{"target": "Missing", "call": "SetActive", "arg": true}]}]}])",
+       "scene 'T', object 'A', component 'Button', field 'onClick': no object at 'Missing'"},
+      {R"([{"name": "A", "components": [{"type": "Button", "onClick":
+           [{"target": "A", "call": "Vanish"}]}]}])",
+       "scene 'T', object 'A', component 'Button', field 'onClick': unknown operation 'Vanish'"},
+      {R"([{"name": "A", "components": [{"type": "Button", "onClick":
+           [{"target": "A", "call": "Probe.Bump"}]}]}])",
+       "scene 'T', object 'A', component 'Button', field 'onClick': 'A' has no Probe for "
+       "'Probe.Bump'"},
+      {R"([{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "onClick":
+           [{"target": "A", "call": "Probe.Jump"}]}]}])",
+       "scene 'T', object 'A', component 'Button', field 'onClick': unknown operation "
+       "'Probe.Jump'"},
+      {R"([{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "onClick":
+           [{"target": "A", "call": "Probe.Add", "arg": "two"}]}]}])",
+       "scene 'T', object 'A', component 'Button', field 'onClick': operation 'Probe.Add' "
+       "takes an integer"},
+      {R"([{"name": "A", "components": [{"type": "Button", "onClick":
+           [{"target": "A", "call": "SetActive"}]}]}])",
+       "scene 'T', object 'A', component 'Button', field 'onClick': operation 'SetActive' "
+       "takes a flag"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.objects);
+    EXPECT_EQ(Build(c.objects), c.error);
+    EXPECT_TRUE(roots.empty());
+  }
+}
+
+TEST_F(AuthoredDataTest, EventsRunInOrderAndSurviveTheirTargetsGoingAway) {
+  ASSERT_EQ(Build(R"([{"name": "Host", "components": [
+    {"type": "Probe", "label": "start"},
+    {"type": "Button", "onClick": [
+      {"target": "Host", "call": "Probe.Add", "arg": 2},
+      {"target": "Host", "call": "Probe.Rename", "arg": "renamed"},
+      {"target": "Host/Gone", "call": "SetActive", "arg": false},
+      {"target": "Host", "call": "Probe.Bump"}]}],
+    "children": [{"name": "Gone"}]}])"),
+            "");
+  engine::SceneObject& built = *roots[0];
+  auto* probe = built.GetComponent<Probe>();
+  auto* button = built.GetComponent<engine::Button>();
+  std::vector<std::string> order;
+  button->onClick.AddAction([&] { order.push_back("action"); });
+
+  fixture.Engine().Remove(*built.Child(0));
+  EXPECT_EQ(button->Press(), engine::PressResult::Pressed);
+  EXPECT_EQ(probe->count, 3);
+  EXPECT_EQ(probe->label, "renamed");
+  EXPECT_EQ(order, std::vector<std::string>{"action"});
+
+  button->onClick.SetAction([&] { order.push_back("replaced"); });
+  button->interactable = false;
+  EXPECT_EQ(button->Press(), engine::PressResult::NotInteractable);
+  button->interactable = true;
+  EXPECT_EQ(button->Press(), engine::PressResult::Pressed);
+  EXPECT_EQ(order, (std::vector<std::string>{"action", "replaced"}));
+}
+
+}  // namespace
