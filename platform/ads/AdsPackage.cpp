@@ -1,0 +1,165 @@
+#include "platform/ads/AdsPackage.h"
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
+#include "platform/engine/DataDirectory.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+
+namespace ads {
+namespace {
+
+// The file holds one short member; anything much larger is not ours.
+constexpr std::size_t kMaxConsentFileBytes = 4096;
+constexpr const char* kConsentKey = "consent";
+constexpr const char* kAcceptedText = "Accepted";
+constexpr const char* kDeniedText = "Denied";
+
+std::unique_ptr<AdsPackage>& Current() {
+  static std::unique_ptr<AdsPackage> current;
+  return current;
+}
+
+// The recorded answer, or nullopt with why set when the text is not a consent file.
+std::optional<Consent> ParseConsent(const std::string& text, std::string& why) {
+  const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+  if (root.is_discarded()) {
+    why = "is not valid JSON";
+    return std::nullopt;
+  }
+  if (!root.is_object() || !root.contains(kConsentKey) || !root[kConsentKey].is_string()) {
+    why = std::string("has no \"") + kConsentKey + "\" text member";
+    return std::nullopt;
+  }
+  const std::string value = root[kConsentKey].get<std::string>();
+  if (value == kAcceptedText) {
+    return Consent::Accepted;
+  }
+  if (value == kDeniedText) {
+    return Consent::Denied;
+  }
+  why = "holds an unknown consent \"" + value + "\"";
+  return std::nullopt;
+}
+
+}  // namespace
+
+AdsPackage& AdsPackage::Instance() {
+  if (!Current()) {
+    Current().reset(new AdsPackage());
+  }
+  return *Current();
+}
+
+void AdsPackage::ResetInstance() {
+  Current().reset();
+}
+
+AdsPackage::AdsPackage() {
+  LoadConsent();
+}
+
+void AdsPackage::LoadConsent() {
+  const std::filesystem::path path = engine::DataFilePath(kConsentFileName);
+  engine::RemoveLeftoverTemporaries(path);
+  const engine::FileRead read = engine::ReadWholeFile(path, kMaxConsentFileBytes);
+  if (read.outcome == engine::ReadOutcome::Missing) {
+    return;
+  }
+  std::string problem = read.error;
+  if (read.outcome == engine::ReadOutcome::Read) {
+    std::string why;
+    if (const std::optional<Consent> consent = ParseConsent(read.bytes, why)) {
+      consent_ = *consent;
+      return;
+    }
+    problem = path.string() + " " + why;
+  }
+  // Asking the player again is safer than guessing; the bad file is kept for inspection.
+  std::string message = "Ads consent is not set: " + problem;
+  if (engine::FileExists(path)) {
+    std::filesystem::path movedTo;
+    const engine::FileStatus aside = engine::SetAside(path, movedTo);
+    message += aside.Ok() ? "; the file was set aside as " + movedTo.string()
+                          : "; it could not be set aside: " + aside.error;
+  }
+  engine::LogError(message);
+}
+
+void AdsPackage::RecordConsent(bool accept) {
+  consent_ = accept ? Consent::Accepted : Consent::Denied;
+  engine::FileStatus status = engine::EnsureDataDirectory();
+  if (status.Ok()) {
+    nlohmann::json root;
+    root[kConsentKey] = accept ? kAcceptedText : kDeniedText;
+    status = engine::WriteFileAtomic(engine::DataFilePath(kConsentFileName), root.dump(2) + "\n");
+  }
+  if (!status.Ok()) {
+    engine::LogError("Ads consent could not be saved (" + status.error +
+                     "); it holds for this run only");
+  }
+}
+
+void AdsPackage::ShowBanner(BannerPosition position, BannerKind kind) {
+  if (!initialized_) {
+    engine::LogWarning("Ads banner refused: the package is not initialised");
+    return;
+  }
+  bannerShown_ = true;
+  bannerPosition_ = position;
+  bannerKind_ = kind;
+}
+
+std::string_view AdsPackage::FullScreenRefusal(bool kindReady) const {
+  if (!initialized_) {
+    return "the package is not initialised";
+  }
+  if (interstitialOnScreen_ || rewardedOnScreen_) {
+    return "another advertisement is on screen";
+  }
+  if (!kindReady) {
+    return "none is ready";
+  }
+  return {};
+}
+
+void AdsPackage::ShowInterstitial() {
+  const std::string_view refusal = FullScreenRefusal(interstitialReady_);
+  if (!refusal.empty()) {
+    engine::LogWarning("Ads interstitial refused: " + std::string(refusal));
+    return;
+  }
+  interstitialOnScreen_ = true;
+  ++interstitialsShown_;
+}
+
+void AdsPackage::ShowRewarded(RewardedCallback onClosed) {
+  const std::string_view refusal = FullScreenRefusal(rewardedReady_);
+  if (!refusal.empty()) {
+    engine::LogWarning("Ads rewarded video refused: " + std::string(refusal));
+    if (onClosed) {
+      onClosed(false, std::string(kAdvertiser));
+    }
+    return;
+  }
+  rewardedOnScreen_ = true;
+  rewardedCallback_ = std::move(onClosed);
+}
+
+void AdsPackage::FinishRewarded(bool watchedToEnd) {
+  if (!rewardedOnScreen_) {
+    return;
+  }
+  // Cleared before the call: the callback may start the next video, or end this instance.
+  rewardedOnScreen_ = false;
+  RewardedCallback onClosed = std::exchange(rewardedCallback_, nullptr);
+  if (onClosed) {
+    onClosed(watchedToEnd, std::string(kAdvertiser));
+  }
+}
+
+}  // namespace ads

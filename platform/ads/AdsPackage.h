@@ -1,0 +1,101 @@
+// The advertising package: consent, initialisation, banner, interstitial and rewarded video,
+// serving local "house" advertisements only; nothing goes to a network.
+// Main thread only, no threads. The single instance lives until ResetInstance; consent is kept
+// across runs in the data directory, everything else lasts one run.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ads {
+
+enum class Consent { NotSet, Accepted, Denied };
+
+enum class BannerPosition { Top, Bottom };
+
+// Standard is a fixed-size strip; Smart spans the screen width.
+enum class BannerKind { Standard, Smart };
+
+// Called exactly once per show request: completed is true when the video was watched to the
+// end; advertiser names the network that served it (always kAdvertiser here).
+using RewardedCallback = std::function<void(bool completed, std::string advertiser)>;
+
+class AdsPackage {
+ public:
+  static constexpr std::string_view kAdvertiser = "House";
+  // The consent file in the data directory: {"consent": "Accepted"} or {"consent": "Denied"}.
+  static constexpr std::string_view kConsentFileName = "AdsConsent.json";
+
+  // Created on first access; creation reads the consent file once.
+  static AdsPackage& Instance();
+  // Ends the current instance, as the end of a run does: the next Instance() starts uninitialised
+  // and reads consent again. A rewarded video still on screen is dropped without its callback.
+  static void ResetInstance();
+
+  AdsPackage(const AdsPackage&) = delete;
+  AdsPackage& operator=(const AdsPackage&) = delete;
+
+  // True when an answer was recorded in an earlier run or earlier in this one.
+  bool IsConsentRecorded() const { return consent_ != Consent::NotSet; }
+  Consent GetConsent() const { return consent_; }
+  // Takes effect at once and is written through to the consent file. A failed write logs an
+  // error and the answer is kept for this run only.
+  void RecordConsent(bool accept);
+
+  // Once per run; before it nothing is ready and every show request is refused.
+  void Initialize() { initialized_ = true; }
+  bool IsInitialized() const { return initialized_; }
+
+  // The banner stays shown, across scene changes, until hidden; showing it again moves it.
+  // Refused with a warning before Initialize.
+  void ShowBanner(BannerPosition position, BannerKind kind);
+  void HideBanner() { bannerShown_ = false; }
+  // Readings for the renderer; position and kind are those of the last banner shown.
+  bool IsBannerShown() const { return bannerShown_; }
+  BannerPosition GetBannerPosition() const { return bannerPosition_; }
+  BannerKind GetBannerKind() const { return bannerKind_; }
+
+  // A full-screen advertisement can be shown while the package is initialised, its kind is
+  // ready and no other full-screen advertisement is on screen. House ads are ready by default.
+  bool IsInterstitialReady() const { return FullScreenRefusal(interstitialReady_).empty(); }
+  bool IsRewardedReady() const { return FullScreenRefusal(rewardedReady_).empty(); }
+  void SetInterstitialReady(bool ready) { interstitialReady_ = ready; }
+  void SetRewardedReady(bool ready) { rewardedReady_ = ready; }
+
+  // Puts the interstitial on screen until CloseInterstitial; the caller does not wait for it.
+  // Refused with a warning when it is not ready.
+  void ShowInterstitial();
+  void CloseInterstitial() { interstitialOnScreen_ = false; }
+  bool IsInterstitialOnScreen() const { return interstitialOnScreen_; }
+  int InterstitialsShown() const { return interstitialsShown_; }
+
+  // Puts the rewarded video on screen until FinishRewarded. When it is not ready, the request is
+  // refused with a warning and onClosed is called at once with completed false.
+  void ShowRewarded(RewardedCallback onClosed);
+  // Ends the video on screen and calls its callback with watchedToEnd; nothing on screen: no-op.
+  // The callback may start another video.
+  void FinishRewarded(bool watchedToEnd);
+  bool IsRewardedOnScreen() const { return rewardedOnScreen_; }
+
+ private:
+  AdsPackage();
+
+  void LoadConsent();
+  // Why a full-screen advertisement cannot be shown now; empty when it can.
+  std::string_view FullScreenRefusal(bool kindReady) const;
+
+  Consent consent_ = Consent::NotSet;
+  bool initialized_ = false;
+  bool bannerShown_ = false;
+  BannerPosition bannerPosition_ = BannerPosition::Top;
+  BannerKind bannerKind_ = BannerKind::Smart;
+  bool interstitialReady_ = true;
+  bool interstitialOnScreen_ = false;
+  int interstitialsShown_ = 0;
+  bool rewardedReady_ = true;
+  bool rewardedOnScreen_ = false;
+  RewardedCallback rewardedCallback_;
+};
+
+}  // namespace ads

@@ -1,0 +1,77 @@
+#include "economy/Dunrik_AdsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Log.h"
+#include "tests/fixtures/TempDataDir.h"
+
+namespace {
+
+using ads::AdsPackage;
+using engine::LogLevel;
+using engine::LogLine;
+
+class Dunrik_AdsManagerTest : public ::testing::Test {
+ protected:
+  Dunrik_AdsManagerTest() { AdsPackage::ResetInstance(); }
+  ~Dunrik_AdsManagerTest() override { AdsPackage::ResetInstance(); }
+
+  TempDataDir dir_;
+};
+
+TEST_F(Dunrik_AdsManagerTest, InterstitialBeforeInitialisationInitialisesThenShowsOnlyIfReady) {
+  const struct {
+    std::string placement;
+    bool ready;
+    int expectedShown;
+  } cases[] = {
+      {"Loading Screen", true, 1},
+      {"Loading Screen", false, 0},
+      {"Game Play - Level : 3", true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.placement + (c.ready ? " ready" : " not ready"));
+    AdsPackage::ResetInstance();
+    AdsPackage::Instance().SetInterstitialReady(c.ready);
+
+    engine::ScopedLogCapture log;
+    Dunrik_AdsManager::ShowInterstitial(c.placement);
+    const AdsPackage& package = AdsPackage::Instance();
+    EXPECT_TRUE(package.IsInitialized());
+    EXPECT_EQ(package.InterstitialsShown(), c.expectedShown);
+    // The placement line is all that is logged, shown or not.
+    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Info, "Init Ad:---- " + c.placement}}));
+  }
+}
+
+TEST_F(Dunrik_AdsManagerTest, BannerBeforeInitialisationInitialisesThenShowsSmartBanner) {
+  for (const ads::BannerPosition position :
+       {ads::BannerPosition::Top, ads::BannerPosition::Bottom}) {
+    SCOPED_TRACE(static_cast<int>(position));
+    AdsPackage::ResetInstance();
+
+    engine::ScopedLogCapture log;
+    Dunrik_AdsManager::ShowBanner(position);
+    const AdsPackage& package = AdsPackage::Instance();
+    EXPECT_TRUE(package.IsInitialized());
+    EXPECT_TRUE(package.IsBannerShown());
+    EXPECT_EQ(package.GetBannerPosition(), position);
+    EXPECT_EQ(package.GetBannerKind(), ads::BannerKind::Smart);
+    EXPECT_TRUE(log.Lines().empty());
+  }
+}
+
+TEST_F(Dunrik_AdsManagerTest, HideBannerHidesWithoutInitialising) {
+  Dunrik_AdsManager::ShowBanner(ads::BannerPosition::Top);
+  Dunrik_AdsManager::HideBanner();
+  EXPECT_FALSE(AdsPackage::Instance().IsBannerShown());
+
+  AdsPackage::ResetInstance();
+  Dunrik_AdsManager::HideBanner();
+  EXPECT_FALSE(AdsPackage::Instance().IsInitialized());
+}
+
+}  // namespace
