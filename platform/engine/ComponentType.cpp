@@ -1,5 +1,7 @@
 #include "platform/engine/ComponentType.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::string_view ArgKindName(ArgKind kind) {
@@ -24,7 +26,8 @@ ArgKind KindOf(const EventArg& arg) {
 
 void ComponentType::ReadFields(Component& component, const Json& entry,
                                LoadContext& context) const {
-  for (const auto& [key, value] : entry.items()) {
+  for (const auto& item : entry.items()) {
+    const std::string& key = item.key();
     if (key == "type") {
       continue;
     }
@@ -35,7 +38,7 @@ void ComponentType::ReadFields(Component& component, const Json& entry,
       context.Fail("unknown field");
       continue;
     }
-    field->read(component, value, context);
+    field->read(component, item.value(), context);
   }
 }
 

@@ -62,12 +62,12 @@ struct SimpleWait {
 
 // Waits this long on the game clock; 0 or less ends the wait on the next frame.
 struct WaitForSeconds : detail::SimpleWait<WaitKind::GameTime> {
-  explicit WaitForSeconds(GameSeconds duration) : SimpleWait{{duration.value}} {}
+  explicit WaitForSeconds(GameSeconds duration) : SimpleWait{duration.value} {}
 };
 
 // Waits this long in real time, whatever the time scale.
 struct WaitForRealSeconds : detail::SimpleWait<WaitKind::RealTime> {
-  explicit WaitForRealSeconds(RealSeconds duration) : SimpleWait{{duration.value}} {}
+  explicit WaitForRealSeconds(RealSeconds duration) : SimpleWait{duration.value} {}
 };
 
 // Resumes in the next frame, after the frame hooks.

@@ -1,0 +1,128 @@
+#include "core/Dunrik_SaveLoad.h"
+
+#include <openssl/evp.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/SaveDataJson.h"
+#include "platform/engine/DataDirectory.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+constexpr std::string_view kSaveFileName = "SavedGame.json";
+
+// Fetched once instead of being looked up by name on every digest (about 10% of a save's hashing).
+const EVP_MD* Sha256() {
+  static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> md(
+      EVP_MD_fetch(nullptr, "SHA256", nullptr), &EVP_MD_free);
+  return md.get();
+}
+
+// The digest-mismatch reset, also taken after an unreadable file has been kept aside.
+void ResetProgress() {
+  SaveData::MakeNewCurrent();
+  Dunrik_SaveLoad::DeleteProgress();
+  Dunrik_SaveLoad::SaveProgress();
+  engine::LogWarning("Save file modification detected, Resetting your progress !");
+}
+
+// A file that cannot be read or parsed is never deleted unseen: it is kept beside the new one.
+void ResetAfterUnreadable(const std::filesystem::path& path, const std::string& reason) {
+  std::filesystem::path copy;
+  const engine::FileStatus aside = engine::SetAside(path, copy);
+  if (!aside.Ok()) {
+    engine::LogError("Could not load the save file (" + reason + ") nor keep it aside (" +
+                     aside.error + "); playing with new progress in memory");
+    SaveData::MakeNewCurrent();
+    return;
+  }
+  engine::LogError("Could not load the save file (" + reason + "); kept it as " + copy.string());
+  ResetProgress();
+  engine::LogInfo("Game Load Successful --> " + path.string());
+}
+
+}  // namespace
+
+std::string Dunrik_SaveLoad::GetSavePath() {
+  return engine::DataFilePath(kSaveFileName).string();
+}
+
+SaveData Dunrik_SaveLoad::SaveObjectCreator() {
+  const SaveData& current = SaveData::Instance();
+  return SaveData{current.UnlockedPlayers, current.modesData, current.items,
+                  current.PlayerCarsettings, std::string()};
+}
+
+std::string Dunrik_SaveLoad::HashGenerator(std::string_view saveContent) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  const EVP_MD* md = Sha256();
+  if (md == nullptr ||
+      EVP_Digest(saveContent.data(), saveContent.size(), digest, &length, md, nullptr) != 1) {
+    engine::LogError("Could not compute the save file digest: OpenSSL SHA-256 failed");
+    return {};
+  }
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string text(static_cast<std::size_t>(length) * 2, '0');
+  for (unsigned int i = 0; i < length; ++i) {
+    text[2 * i] = kHex[digest[i] >> 4];
+    text[2 * i + 1] = kHex[digest[i] & 0x0f];
+  }
+  return text;
+}
+
+std::string Dunrik_SaveLoad::PrepareSaveText() {
+  std::string digestInput = SaveDataJson::Write(SaveObjectCreator());
+  std::string digest = HashGenerator(digestInput);
+  std::string text = SaveDataJson::StampDigest(std::move(digestInput), digest);
+  SaveData::Instance().hashOfSaveData = std::move(digest);
+  return text;
+}
+
+void Dunrik_SaveLoad::SaveProgress() {
+  const std::string text = PrepareSaveText();
+  engine::FileStatus status = engine::EnsureDataDirectory();
+  if (status.Ok()) {
+    status = engine::WriteFileAtomic(GetSavePath(), text);
+  }
+  if (!status.Ok()) {
+    engine::LogError("Could not save progress: " + status.error);
+  }
+}
+
+void Dunrik_SaveLoad::DeleteProgress() {
+  const engine::FileStatus status = engine::DeleteFileIfExists(GetSavePath());
+  if (!status.Ok()) {
+    engine::LogError("Could not delete the save file: " + status.error);
+  }
+}
+
+void Dunrik_SaveLoad::LoadProgress() {
+  const std::filesystem::path path = GetSavePath();
+  engine::RemoveLeftoverTemporaries(path);
+  const engine::FileRead file = engine::ReadWholeFile(path, SaveDataJson::kMaxBytes);
+  if (file.outcome == engine::ReadOutcome::Missing) {
+    engine::LogInfo("New Game Creation Successful --> " + path.string());
+    SaveProgress();
+    return;
+  }
+  if (file.outcome != engine::ReadOutcome::Read) {
+    ResetAfterUnreadable(path, file.error);
+    return;
+  }
+  const SaveDataReadResult read = SaveDataJson::Read(file.bytes, SaveData::Instance());
+  if (!read.Ok()) {
+    ResetAfterUnreadable(path, read.error);
+    return;
+  }
+  // Recomputed from the parsed record, not the file's bytes, so re-indenting still verifies. A
+  // missing or empty hash never matches.
+  const std::string expected = HashGenerator(SaveDataJson::Write(SaveObjectCreator()));
+  if (read.fileHash.empty() || read.fileHash != expected) {
+    ResetProgress();
+  }
+  engine::LogInfo("Game Load Successful --> " + path.string());
+}

@@ -1,0 +1,174 @@
+#include "platform/engine/Files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/TempDataDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  fs::path Dir() const { return temp.Home(); }
+  fs::path File() const { return temp.Home() / "SavedGame.json"; }
+
+  TempDataDir temp;
+};
+
+TEST_F(FilesTest, ReadWholeFileTellsReadMissingTooLargeAndFailedApart) {
+  const struct {
+    const char* name;
+    std::function<fs::path(const fs::path& dir)> make;
+    engine::ReadOutcome outcome;
+    std::string bytes;
+  } cases[] = {
+      {"regular file",
+       [](const fs::path& dir) {
+         WriteFile(dir / "f", std::string("a\0b", 3));
+         return dir / "f";
+       },
+       engine::ReadOutcome::Read, std::string("a\0b", 3)},
+      {"empty file",
+       [](const fs::path& dir) {
+         WriteFile(dir / "f", "");
+         return dir / "f";
+       },
+       engine::ReadOutcome::Read, ""},
+      {"at the cap",
+       [](const fs::path& dir) {
+         WriteFile(dir / "f", std::string(16, 'x'));
+         return dir / "f";
+       },
+       engine::ReadOutcome::Read, std::string(16, 'x')},
+      {"missing", [](const fs::path& dir) { return dir / "none"; }, engine::ReadOutcome::Missing,
+       ""},
+      {"parent is a file",
+       [](const fs::path& dir) {
+         WriteFile(dir / "plain", "x");
+         return dir / "plain" / "f";
+       },
+       engine::ReadOutcome::Missing, ""},
+      {"over the cap",
+       [](const fs::path& dir) {
+         WriteFile(dir / "f", std::string(17, 'x'));
+         return dir / "f";
+       },
+       engine::ReadOutcome::TooLarge, ""},
+      {"directory",
+       [](const fs::path& dir) {
+         fs::create_directory(dir / "d");
+         return dir / "d";
+       },
+       engine::ReadOutcome::Failed, ""},
+      // Opening a FIFO for reading would wait for a writer forever.
+      {"fifo",
+       [](const fs::path& dir) {
+         ::mkfifo((dir / "p").c_str(), 0600);
+         return dir / "p";
+       },
+       engine::ReadOutcome::Failed, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDataDir caseDir;
+    const engine::FileRead read = engine::ReadWholeFile(c.make(caseDir.Home()), 16);
+    EXPECT_EQ(read.outcome, c.outcome) << read.error;
+    EXPECT_EQ(read.bytes, c.bytes);
+    const bool failed =
+        c.outcome == engine::ReadOutcome::TooLarge || c.outcome == engine::ReadOutcome::Failed;
+    EXPECT_EQ(!read.error.empty(), failed) << read.error;
+  }
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
+  WriteFile(File(), std::string(5000, 'o'));
+  ASSERT_TRUE(engine::WriteFileAtomic(File(), "new").Ok());
+  EXPECT_EQ(ReadFile(File()), "new");
+  EXPECT_EQ(Names(Dir()), (std::vector<std::string>{"SavedGame.json"}));
+}
+
+TEST_F(FilesTest, FailedAtomicWriteLeavesNoTemporaryAndNamesThePath) {
+  fs::create_directory(File());
+  const engine::FileStatus status = engine::WriteFileAtomic(File(), "new");
+  EXPECT_FALSE(status.Ok());
+  EXPECT_NE(status.error.find(File().string()), std::string::npos) << status.error;
+  EXPECT_TRUE(fs::is_directory(File()));
+  EXPECT_EQ(Names(Dir()), (std::vector<std::string>{"SavedGame.json"}));
+
+  const engine::FileStatus noDir = engine::WriteFileAtomic(Dir() / "missing" / "f", "new");
+  EXPECT_FALSE(noDir.Ok());
+}
+
+TEST_F(FilesTest, LeftoverTemporariesOfThatFileAloneAreRemoved) {
+  WriteFile(File(), "kept");
+  WriteFile(Dir() / "SavedGame.json.tmp-a1B2c3", "half");
+  WriteFile(Dir() / "SavedGame.json.tmp-zzzzzz", "");
+  WriteFile(Dir() / "SavedGame.json.corrupt-20240101T000000Z", "old");
+  WriteFile(Dir() / "Settings.json.tmp-a1B2c3", "other");
+  engine::RemoveLeftoverTemporaries(File());
+  EXPECT_EQ(Names(Dir()),
+            (std::vector<std::string>{"SavedGame.json", "SavedGame.json.corrupt-20240101T000000Z",
+                                      "Settings.json.tmp-a1B2c3"}));
+  EXPECT_EQ(ReadFile(File()), "kept");
+}
+
+TEST_F(FilesTest, SetAsideKeepsEveryCopyBesideTheFile) {
+  std::vector<fs::path> copies;
+  for (const char* bytes : {"first", "second", "third"}) {
+    WriteFile(File(), bytes);
+    fs::path movedTo;
+    ASSERT_TRUE(engine::SetAside(File(), movedTo).Ok());
+    EXPECT_EQ(movedTo.parent_path(), Dir());
+    EXPECT_TRUE(movedTo.filename().string().starts_with("SavedGame.json.corrupt"));
+    EXPECT_EQ(ReadFile(movedTo), bytes);
+    copies.push_back(movedTo);
+  }
+  EXPECT_FALSE(engine::FileExists(File()));
+  EXPECT_EQ(ReadFile(copies[0]), "first");
+  EXPECT_EQ(Names(Dir()).size(), 3u);
+
+  fs::path movedTo;
+  EXPECT_FALSE(engine::SetAside(File(), movedTo).Ok());
+  EXPECT_TRUE(movedTo.empty());
+}
+
+TEST_F(FilesTest, DeleteFileIfExistsAcceptsAMissingFile) {
+  WriteFile(File(), "x");
+  EXPECT_TRUE(engine::DeleteFileIfExists(File()).Ok());
+  EXPECT_FALSE(engine::FileExists(File()));
+  EXPECT_TRUE(engine::DeleteFileIfExists(File()).Ok());
+  fs::create_directories(File() / "inside");
+  EXPECT_FALSE(engine::DeleteFileIfExists(File()).Ok());
+}
+
+}  // namespace
