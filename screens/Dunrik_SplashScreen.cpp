@@ -1,0 +1,94 @@
+#include "screens/Dunrik_SplashScreen.h"
+
+#include "core/GameManager.h"
+#include "platform/ads/AdsPackage.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EnumNames.h"
+#include "screens/AppLinks.h"
+
+namespace {
+
+constexpr std::string_view kPrivacyKey = "privacy";
+
+}  // namespace
+
+const engine::ComponentType& Dunrik_SplashScreen::StaticType() {
+  static const engine::ComponentType type =
+      engine::ComponentType::Define<Dunrik_SplashScreen>("Dunrik_SplashScreen")
+          .Field("NextScene", &Dunrik_SplashScreen::NextScene)
+          .Field("WaitTime", &Dunrik_SplashScreen::WaitTime)
+          .Field("privacyPanel", &Dunrik_SplashScreen::privacyPanel)
+          .Field("consentPanel", &Dunrik_SplashScreen::consentPanel)
+          .Operation("SetConsent", &Dunrik_SplashScreen::SetConsent)
+          .Operation("SetPrivacy", &Dunrik_SplashScreen::SetPrivacy)
+          .Operation("LoadLevel", &Dunrik_SplashScreen::LoadLevel)
+          .Operation("ShowPrivacy", &Dunrik_SplashScreen::ShowPrivacy);
+  return type;
+}
+
+bool Dunrik_SplashScreen::IsShown(const engine::ObjectRef& panel) {
+  return panel && panel->ActiveInHierarchy();
+}
+
+void Dunrik_SplashScreen::OnStart() {
+  engine::Engine& engine = GetEngine();
+  if (!GameManager::Instance().Initialized) {
+    GameManager::Instance().InitializeGame(engine);
+  }
+  ads::AdsPackage& ads = ads::AdsPackage::Instance();
+  if (ads.IsConsentRecorded()) {
+    ads.Initialize();
+    SetPrivacy();
+  } else if (consentPanel) {
+    consentPanel->SetActive(true);
+  }
+  engine.App().SetScreenNeverSleeps();
+  engine.Time().SetTimeScale(1.0);
+  engine.Audio().SetPaused(false);
+}
+
+void Dunrik_SplashScreen::SetConsent(bool value) {
+  ads::AdsPackage& ads = ads::AdsPackage::Instance();
+  ads.RecordConsent(value);
+  ads.Initialize();
+  SetPrivacy();
+}
+
+void Dunrik_SplashScreen::SetPrivacy() {
+  engine::SettingsStore& settings = GetEngine().Settings();
+  if (settings.HasKey(kPrivacyKey)) {
+    StartRoutine(StartGame());
+    return;
+  }
+  if (privacyPanel) {
+    privacyPanel->SetActive(true);
+  }
+  StartRoutine(WaitForPrivacy());
+  // Written when the notice is shown, not when it is acknowledged: closing the app while it
+  // is up must not show it again.
+  settings.SetInt(kPrivacyKey, 1);
+}
+
+engine::Routine Dunrik_SplashScreen::WaitForPrivacy() {
+  while (IsShown(privacyPanel)) {
+    WaitTime -= static_cast<float>(GetEngine().Time().Delta().value);
+    co_await engine::NextFrame{};
+  }
+  if (WaitTime < 0.0f) {
+    WaitTime = 0.0f;
+  }
+}
+
+engine::Routine Dunrik_SplashScreen::StartGame() {
+  co_await engine::WaitForSeconds(engine::GameSeconds{WaitTime});
+  GetEngine().LoadScene(engine::NameOf(NextScene));
+}
+
+void Dunrik_SplashScreen::LoadLevel() {
+  StartRoutine(StartGame());
+}
+
+void Dunrik_SplashScreen::ShowPrivacy() {
+  GetEngine().App().OpenUrl(AppLinks::Load(GetEngine()).privacyPolicyUrl);
+}
