@@ -1,0 +1,48 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+  CommandLine line;
+  bool headless = false;
+  bool framesGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--headless") {
+      headless = true;
+    } else if (arg == "--frames" && hasValue) {
+      const std::string& value = args[++i];
+      const auto [end, ec] =
+          std::from_chars(value.data(), value.data() + value.size(), line.frames);
+      if (ec != std::errc() || end != value.data() + value.size() || line.frames < 0) {
+        line.error = "--frames needs a whole number";
+      }
+      framesGiven = true;
+    } else if (arg == "--script" && hasValue) {
+      line.mode = Mode::Script;
+      line.argument = args[++i];
+    } else if (arg == "--dump-scene" && hasValue) {
+      line.mode = Mode::DumpScene;
+      line.argument = args[++i];
+    } else if (arg == "--help" || arg == "-h") {
+      line.mode = Mode::Help;
+    } else {
+      line.error = "unknown or incomplete argument '" + arg + "'";
+    }
+  }
+  if (line.error.empty() && framesGiven) {
+    if (!headless || line.mode != Mode::Interactive) {
+      line.error = "--frames goes with --headless alone";
+    } else {
+      line.mode = Mode::Frames;
+    }
+  } else if (line.error.empty() && headless && line.mode == Mode::Interactive) {
+    line.error = "--headless needs --frames N";
+  }
+  return line;
+}
+
+const char* CommandLine::Usage() {
+  return "usage: missiondrive [--headless --frames N | --script FILE | --dump-scene NAME]\n";
+}

@@ -1,0 +1,76 @@
+#include "app/HeadlessGame.h"
+
+#include <cmath>
+
+#include "app/GameComponents.h"
+#include "core/Dunrik_PlayerManager.h"
+#include "core/GameManager.h"
+#include "core/SaveData.h"
+#include "platform/ads/AdsPackage.h"
+#include "platform/engine/Button.h"
+
+namespace {
+
+void StartFreshProcessState() {
+  GameManager::ResetInstance();
+  SaveData::MakeNewCurrent();
+  Dunrik_PlayerManager::ResetInstance();
+  ads::AdsPackage::ResetInstance();
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(std::filesystem::path assetsDir) {
+  StartFreshProcessState();
+  RegisterGameComponents(registry_);
+  engine_ = std::make_unique<engine::Engine>(clock_, registry_, std::move(assetsDir));
+}
+
+HeadlessGame::~HeadlessGame() {
+  engine_.reset();
+  StartFreshProcessState();
+}
+
+void HeadlessGame::Start(std::string_view firstScene) {
+  engine_->LoadScene(firstScene);
+}
+
+void HeadlessGame::Frame() {
+  clock_.Advance(engine::RealSeconds{kFrameSeconds});
+  engine_->RunFrame();
+  // Without a screen an interstitial is gone as soon as it was shown; the game never waits.
+  ads::AdsPackage& ads = ads::AdsPackage::Instance();
+  if (ads.IsInterstitialOnScreen()) {
+    ads.CloseInterstitial();
+  }
+}
+
+void HeadlessGame::Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    Frame();
+  }
+}
+
+void HeadlessGame::Wait(double seconds) {
+  Frames(static_cast<int>(std::llround(seconds / kFrameSeconds)));
+}
+
+std::string HeadlessGame::Click(std::string_view path) {
+  engine::SceneObject* object = engine_->FindByPath(path);
+  if (object == nullptr) {
+    return "no object at '" + std::string(path) + "'";
+  }
+  auto* button = object->GetComponent<engine::Button>();
+  if (button == nullptr) {
+    return "'" + std::string(path) + "' is not a button";
+  }
+  switch (button->Press()) {
+    case engine::PressResult::Pressed:
+      return {};
+    case engine::PressResult::Hidden:
+      return "'" + std::string(path) + "' is hidden";
+    case engine::PressResult::NotInteractable:
+      return "'" + std::string(path) + "' is not interactable";
+  }
+  return {};
+}

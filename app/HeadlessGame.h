@@ -1,0 +1,41 @@
+// A run of the game without a window: a hand-driven clock advanced 1/60 s per frame, the
+// engine, and the game's component types. Constructing one starts a fresh run, as a new
+// process would: the process-wide game state (game manager, save record, roster, advertising
+// package) starts over. Frames never sleep.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+
+class HeadlessGame {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  explicit HeadlessGame(std::filesystem::path assetsDir);
+  ~HeadlessGame();
+
+  engine::Engine& Engine() { return *engine_; }
+  engine::ManualClock& Clock() { return clock_; }
+
+  // Loads the first scene, as the app does at launch.
+  void Start(std::string_view firstScene = "SplashScreen");
+  // One frame of 1/60 s of real time (game time follows the time scale).
+  void Frame();
+  void Frames(int count);
+  // As many frames as make up the given seconds.
+  void Wait(double seconds);
+
+  // Presses the button at the path as the window would. Empty on success, else the reason.
+  std::string Click(std::string_view path);
+
+ private:
+  engine::ManualClock clock_;
+  engine::ComponentRegistry registry_;
+  std::unique_ptr<engine::Engine> engine_;
+};

@@ -1,0 +1,44 @@
+#include "app/ObjectDump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Button.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Text.h"
+
+namespace {
+
+void DumpObject(const engine::SceneObject& object, std::ostream& out) {
+  out << object.Path() << "  " << (object.ActiveInHierarchy() ? "shown" : "hidden") << "  [";
+  const auto& components = object.Components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    out << (i > 0 ? ", " : "") << components[i]->Type().Name();
+  }
+  out << "]";
+  if (const auto* button = object.GetComponent<engine::Button>()) {
+    out << "  " << (button->interactable ? "interactable" : "not-interactable");
+  }
+  if (const auto* text = object.GetComponent<engine::Text>()) {
+    // JSON quoting keeps a line per object whatever the text holds.
+    out << "  "
+        << nlohmann::json(text->text)
+               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+  out << "\n";
+}
+
+}  // namespace
+
+void DumpScene(const engine::Scene& scene, std::ostream& out) {
+  out << "# scene " << scene.Name() << "\n";
+  scene.ForEach([&out](engine::SceneObject& object) { DumpObject(object, out); });
+}
+
+void DumpLoadedScenes(const engine::Engine& engine, std::ostream& out) {
+  for (const engine::Scene* scene : engine.LoadedScenes()) {
+    DumpScene(*scene, out);
+  }
+}

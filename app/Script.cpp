@@ -1,0 +1,158 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "app/HeadlessGame.h"
+#include "app/ObjectDump.h"
+#include "platform/ads/AdsPackage.h"
+#include "platform/engine/InputState.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+// Runs longer than this are a typo, not a test: a day of frames.
+constexpr double kMaxSeconds = 24.0 * 60.0 * 60.0;
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
+  const auto space = text.find_first_of(" \t");
+  if (space == std::string_view::npos) {
+    return {text, {}};
+  }
+  return {text.substr(0, space), Trim(text.substr(space))};
+}
+
+bool ParseNumber(std::string_view text, double& out) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(out) &&
+         out >= 0.0 && out <= kMaxSeconds;
+}
+
+bool ParseCount(std::string_view text, int& out) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return error == std::errc() && end == text.data() + text.size() && out >= 0 &&
+         out <= static_cast<int>(kMaxSeconds * 60.0);
+}
+
+}  // namespace
+
+int ScriptRunner::Run(std::istream& script) {
+  std::string text;
+  while (std::getline(script, text)) {
+    ++line_;
+    const std::string_view line = Trim(text);
+    if (line.empty() || line.front() == '#') {
+      continue;
+    }
+    const auto [command, argument] = SplitWord(line);
+    switch (Execute(command, argument)) {
+      case Outcome::Continue:
+        break;
+      case Outcome::Quit:
+        return 0;
+      case Outcome::Failed:
+        return 1;
+      case Outcome::BadCommand:
+        return 2;
+    }
+    if (game_.Engine().App().QuitRequested()) {
+      return 0;
+    }
+  }
+  return 0;
+}
+
+ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::string_view argument) {
+  if (command == "frames") {
+    int count = 0;
+    if (!ParseCount(argument, count)) {
+      return Bad("frames needs a whole number of frames");
+    }
+    game_.Frames(count);
+    return Outcome::Continue;
+  }
+  if (command == "wait") {
+    double seconds = 0.0;
+    if (!ParseNumber(argument, seconds)) {
+      return Bad("wait needs a number of seconds");
+    }
+    game_.Wait(seconds);
+    return Outcome::Continue;
+  }
+  if (command == "click") {
+    const std::string error = game_.Click(argument);
+    return error.empty() ? Outcome::Continue : Fail("click: " + error);
+  }
+  if (command == "key") {
+    return Key(argument);
+  }
+  if (command == "dump") {
+    DumpLoadedScenes(game_.Engine(), out_);
+    out_.flush();
+    return Outcome::Continue;
+  }
+  if (command == "expect-scene") {
+    const std::string active = game_.Engine().ActiveSceneName();
+    return active == argument ? Outcome::Continue
+                              : Fail("expected scene '" + std::string(argument) + "' but '" +
+                                     active + "' is active");
+  }
+  if (command == "ads") {
+    return Ads(argument);
+  }
+  if (command == "quit") {
+    return Outcome::Quit;
+  }
+  return Bad("unknown command '" + std::string(command) + "'");
+}
+
+ScriptRunner::Outcome ScriptRunner::Key(std::string_view argument) {
+  const auto [direction, name] = SplitWord(argument);
+  const auto key = engine::KeyFromName(name);
+  if ((direction != "down" && direction != "up") || !key) {
+    return Bad("key needs down or up and a key name (Back)");
+  }
+  game_.Engine().Input().SetKey(*key, direction == "down");
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Ads(std::string_view argument) {
+  ads::AdsPackage& ads = ads::AdsPackage::Instance();
+  const auto [kind, value] = SplitWord(argument);
+  if (kind == "interstitial" && (value == "ready" || value == "none")) {
+    ads.SetInterstitialReady(value == "ready");
+    return Outcome::Continue;
+  }
+  if (kind == "rewarded" && (value == "ready" || value == "none")) {
+    ads.SetRewardedReady(value == "ready");
+    return Outcome::Continue;
+  }
+  if (kind == "rewarded" && (value == "complete" || value == "skip")) {
+    if (!ads.IsRewardedOnScreen()) {
+      return Fail("no rewarded video is on screen");
+    }
+    ads.FinishRewarded(value == "complete");
+    return Outcome::Continue;
+  }
+  return Bad("ads needs interstitial ready|none or rewarded ready|none|complete|skip");
+}
+
+ScriptRunner::Outcome ScriptRunner::Fail(std::string_view message) {
+  engine::LogError("script line " + std::to_string(line_) + ": " + std::string(message));
+  return Outcome::Failed;
+}
+
+ScriptRunner::Outcome ScriptRunner::Bad(std::string_view message) {
+  engine::LogError("script line " + std::to_string(line_) + ": " + std::string(message));
+  return Outcome::BadCommand;
+}

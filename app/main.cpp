@@ -1,0 +1,80 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessGame.h"
+#include "app/ObjectDump.h"
+#include "app/Script.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+// Assets sit next to the executable.
+std::filesystem::path AssetsDir() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return (ec ? std::filesystem::current_path() : exe.parent_path()) / "assets";
+}
+
+int DumpAuthoredScene(HeadlessGame& game, const std::string& name) {
+  const auto scene = game.Engine().BuildScene(name);
+  if (!scene) {
+    return 1;
+  }
+  DumpScene(*scene, std::cout);
+  return 0;
+}
+
+int RunScript(HeadlessGame& game, std::istream& script) {
+  game.Start();
+  ScriptRunner runner(game, std::cout);
+  return runner.Run(script);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (!line.error.empty()) {
+    std::cerr << "missiondrive: " << line.error << "\n" << CommandLine::Usage();
+    return 2;
+  }
+  if (line.mode == CommandLine::Mode::Help) {
+    std::cout << CommandLine::Usage();
+    return 0;
+  }
+  const std::filesystem::path assets = AssetsDir();
+  if (!std::filesystem::is_directory(assets)) {
+    engine::LogError("The game's assets are missing: " + assets.string());
+    return 1;
+  }
+  HeadlessGame game(assets);
+  switch (line.mode) {
+    case CommandLine::Mode::Frames:
+      game.Start();
+      for (int i = 0; i < line.frames && !game.Engine().App().QuitRequested(); ++i) {
+        game.Frame();
+      }
+      return 0;
+    case CommandLine::Mode::Script: {
+      std::ifstream script(line.argument);
+      if (!script) {
+        engine::LogError("Cannot read the script " + line.argument);
+        return 1;
+      }
+      return RunScript(game, script);
+    }
+    case CommandLine::Mode::DumpScene:
+      return DumpAuthoredScene(game, line.argument);
+    case CommandLine::Mode::Interactive:
+      return RunScript(game, std::cin);
+    case CommandLine::Mode::Help:
+      break;
+  }
+  return 0;
+}
