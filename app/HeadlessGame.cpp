@@ -8,6 +8,8 @@
 #include "core/SaveData.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Toggle.h"
+#include "screens/AppLinks.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ HeadlessGame::HeadlessGame(std::filesystem::path assetsDir) {
   StartFreshProcessState();
   RegisterGameComponents(registry_);
   engine_ = std::make_unique<engine::Engine>(clock_, registry_, std::move(assetsDir));
+  engine_->App().SetPackageIdentifier(AppLinks::Load(*engine_).packageIdentifier);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -60,11 +63,15 @@ std::string HeadlessGame::Click(std::string_view path) {
   if (object == nullptr) {
     return "no object at '" + std::string(path) + "'";
   }
-  auto* button = object->GetComponent<engine::Button>();
-  if (button == nullptr) {
+  engine::PressResult result;
+  if (auto* button = object->GetComponent<engine::Button>()) {
+    result = button->Press();
+  } else if (auto* toggle = object->GetComponent<engine::Toggle>()) {
+    result = toggle->Press();
+  } else {
     return "'" + std::string(path) + "' is not a button";
   }
-  switch (button->Press()) {
+  switch (result) {
     case engine::PressResult::Pressed:
       return {};
     case engine::PressResult::Hidden:

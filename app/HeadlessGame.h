@@ -31,7 +31,8 @@ class HeadlessGame {
   // As many frames as make up the given seconds.
   void Wait(double seconds);
 
-  // Presses the button at the path as the window would. Empty on success, else the reason.
+  // Presses the button or tick box at the path as the window would. Empty on success, else
+  // the reason.
   std::string Click(std::string_view path);
 
  private:

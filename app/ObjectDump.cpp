@@ -8,6 +8,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/Toggle.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ void DumpObject(const engine::SceneObject& object, std::ostream& out) {
   out << "]";
   if (const auto* button = object.GetComponent<engine::Button>()) {
     out << "  " << (button->interactable ? "interactable" : "not-interactable");
+  } else if (const auto* toggle = object.GetComponent<engine::Toggle>()) {
+    out << "  " << (toggle->interactable ? "interactable" : "not-interactable")
+        << (toggle->isOn ? " on" : " off");
   }
   if (const auto* text = object.GetComponent<engine::Text>()) {
     // JSON quoting keeps a line per object whatever the text holds.

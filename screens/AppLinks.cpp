@@ -4,8 +4,12 @@
 #include "platform/engine/Log.h"
 
 const engine::RecordFields<AppLinks>& AppLinks::Fields() {
-  static const auto fields =
-      engine::RecordFields<AppLinks>().Field("privacyPolicyUrl", &AppLinks::privacyPolicyUrl);
+  static const auto fields = engine::RecordFields<AppLinks>()
+                                 .Field("privacyPolicyUrl", &AppLinks::privacyPolicyUrl)
+                                 .Field("storeDetailsUrl", &AppLinks::storeDetailsUrl)
+                                 .Field("storePublisherUrl", &AppLinks::storePublisherUrl)
+                                 .Field("packageIdentifier", &AppLinks::packageIdentifier)
+                                 .Field("publisherIdentifier", &AppLinks::publisherIdentifier);
   return fields;
 }
 

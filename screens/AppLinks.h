@@ -11,6 +11,12 @@ class Engine;
 
 struct AppLinks {
   std::string privacyPolicyUrl;
+  // The store's details page of this app: the identifier goes into its "id" query value.
+  std::string storeDetailsUrl;
+  // The publisher's page in the store, with the publisher identifier as its "id" value.
+  std::string storePublisherUrl;
+  std::string packageIdentifier;
+  std::string publisherIdentifier;
 
   static const engine::RecordFields<AppLinks>& Fields();
   // Reads the resource; a missing or faulty one is logged and gives empty addresses, which

@@ -78,19 +78,33 @@ void AuthoredReader<Color>::Read(const Json& json, Color& out, LoadContext& cont
   out = color;
 }
 
-void AuthoredReader<glm::vec3>::Read(const Json& json, glm::vec3& out, LoadContext& context) {
-  if (!json.is_array() || json.size() != 3) {
-    context.Fail("expected [x, y, z]");
+namespace {
+
+template <int N>
+void ReadVector(const Json& json, glm::vec<N, float>& out, LoadContext& context) {
+  const char* form = N == 2 ? "[x, y]" : "[x, y, z]";
+  if (!json.is_array() || json.size() != N) {
+    context.Fail(std::string("expected ") + form);
     return;
   }
-  glm::vec3 value;
-  for (int i = 0; i < 3; ++i) {
+  glm::vec<N, float> value;
+  for (int i = 0; i < N; ++i) {
     if (!ReadFloatComponent(json[static_cast<std::size_t>(i)], value[i])) {
-      context.Fail("expected [x, y, z] of numbers");
+      context.Fail(std::string("expected ") + form + " of numbers");
       return;
     }
   }
   out = value;
+}
+
+}  // namespace
+
+void AuthoredReader<glm::vec2>::Read(const Json& json, glm::vec2& out, LoadContext& context) {
+  ReadVector<2>(json, out, context);
+}
+
+void AuthoredReader<glm::vec3>::Read(const Json& json, glm::vec3& out, LoadContext& context) {
+  ReadVector<3>(json, out, context);
 }
 
 void AuthoredReader<ObjectRef>::Read(const Json& json, ObjectRef& out, LoadContext& context) {

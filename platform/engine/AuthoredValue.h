@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
@@ -57,6 +58,10 @@ struct AuthoredReader<std::string> {
 template <>
 struct AuthoredReader<Color> {
   static void Read(const Json& json, Color& out, LoadContext& context);
+};
+template <>
+struct AuthoredReader<glm::vec2> {
+  static void Read(const Json& json, glm::vec2& out, LoadContext& context);
 };
 template <>
 struct AuthoredReader<glm::vec3> {

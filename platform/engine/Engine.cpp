@@ -7,6 +7,12 @@
 
 namespace engine {
 
+struct Engine::BackgroundLoad {
+  std::shared_ptr<SceneLoad> handle;
+  nlohmann::json document;
+  std::unique_ptr<SceneBuilder> builder;
+};
+
 Engine::Engine(const Clock& clock, const ComponentRegistry& registry,
                std::filesystem::path assetsDir)
     : time_(clock),
@@ -16,6 +22,7 @@ Engine::Engine(const Clock& clock, const ComponentRegistry& registry,
       activeScene_(std::make_unique<Scene>("")) {}
 
 Engine::~Engine() {
+  backgroundLoads_.clear();
   // Objects go first and properly, so every OnRemove runs while the services still exist.
   inFrame_ = true;
   for (Scene* scene : {activeScene_.get(), &persistent_}) {
@@ -36,6 +43,7 @@ void Engine::RunFrame() {
   scheduler_.RunEndOfFrame();
   FreeRemoved();
   ApplySceneRequest();
+  StepBackgroundLoads();
   input_.EndFrame();
   inFrame_ = false;
 }
@@ -214,25 +222,29 @@ void Engine::ApplySceneRequest() {
   ReplaceActiveScene(name);
 }
 
-std::unique_ptr<Scene> Engine::BuildScene(std::string_view name) {
-  const std::string sceneName(name);
-  const std::filesystem::path path = resources_.ScenePath(name);
+namespace {
+
+// The scene's document, or a discarded value after the error line.
+nlohmann::json ReadSceneDocument(const Resources& resources, const std::string& name) {
+  const std::filesystem::path path = resources.ScenePath(name);
   if (path.empty()) {
-    LogError("Cannot load scene '" + sceneName + "': not a scene name");
-    return nullptr;
+    LogError("Cannot load scene '" + name + "': not a scene name");
+    return nlohmann::json(nlohmann::json::value_t::discarded);
   }
   std::string error;
-  const nlohmann::json document = ReadAuthoredJson(path, error);
+  nlohmann::json document = ReadAuthoredJson(path, error);
   if (document.is_discarded()) {
-    LogError("Cannot load scene '" + sceneName + "': " + error);
-    return nullptr;
+    LogError("Cannot load scene '" + name + "': " + error);
+  } else if (!document.is_object() || !document.contains("objects")) {
+    LogError("Cannot load scene '" + name + "': expected an object with \"objects\"");
+    return nlohmann::json(nlohmann::json::value_t::discarded);
   }
-  if (!document.is_object() || !document.contains("objects")) {
-    LogError("Cannot load scene '" + sceneName + "': expected an object with \"objects\"");
-    return nullptr;
-  }
-  SceneBuilder builder(*this, "scene '" + sceneName + "'", document["objects"]);
-  builder.Step(SIZE_MAX);
+  return document;
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> Engine::FinishBuild(SceneBuilder& builder, const std::string& name) {
   std::vector<std::unique_ptr<SceneObject>> roots = builder.Finish();
   if (!builder.Context().Ok()) {
     for (const std::string& message : builder.Context().Errors()) {
@@ -240,11 +252,22 @@ std::unique_ptr<Scene> Engine::BuildScene(std::string_view name) {
     }
     return nullptr;
   }
-  auto scene = std::make_unique<Scene>(sceneName);
+  auto scene = std::make_unique<Scene>(name);
   for (auto& root : roots) {
     scene->AddRoot(std::move(root));
   }
   return scene;
+}
+
+std::unique_ptr<Scene> Engine::BuildScene(std::string_view name) {
+  const std::string sceneName(name);
+  const nlohmann::json document = ReadSceneDocument(resources_, sceneName);
+  if (document.is_discarded()) {
+    return nullptr;
+  }
+  SceneBuilder builder(*this, "scene '" + sceneName + "'", document["objects"]);
+  builder.Step(SIZE_MAX);
+  return FinishBuild(builder, sceneName);
 }
 
 bool Engine::ReplaceActiveScene(const std::string& name) {
@@ -252,6 +275,15 @@ bool Engine::ReplaceActiveScene(const std::string& name) {
   if (!scene) {
     return false;
   }
+  SwapInScene(std::move(scene));
+  return true;
+}
+
+void Engine::SwapInScene(std::unique_ptr<Scene> scene) {
+  for (auto& load : backgroundLoads_) {
+    load->handle->failed_ = true;
+  }
+  backgroundLoads_.clear();
   while (activeScene_->RootCount() > 0) {
     Remove(*activeScene_->Root(activeScene_->RootCount() - 1));
   }
@@ -266,7 +298,48 @@ bool Engine::ReplaceActiveScene(const std::string& name) {
       Activate(*root);
     }
   }
-  return true;
+}
+
+std::shared_ptr<const SceneLoad> Engine::LoadSceneInBackground(std::string_view name) {
+  auto load = std::make_unique<BackgroundLoad>();
+  load->handle = std::make_shared<SceneLoad>(std::string(name));
+  std::shared_ptr<const SceneLoad> handle = load->handle;
+  backgroundLoads_.push_back(std::move(load));
+  return handle;
+}
+
+void Engine::StepBackgroundLoads() {
+  // Indexes: activating a scene clears the list.
+  for (std::size_t i = 0; i < backgroundLoads_.size(); ++i) {
+    BackgroundLoad& load = *backgroundLoads_[i];
+    SceneLoad& handle = *load.handle;
+    const std::string& name = handle.SceneName();
+    if (!load.builder) {
+      load.document = ReadSceneDocument(resources_, name);
+      if (load.document.is_discarded()) {
+        handle.failed_ = true;
+        continue;
+      }
+      load.builder =
+          std::make_unique<SceneBuilder>(*this, "scene '" + name + "'", load.document["objects"]);
+    } else if (load.builder->Done()) {
+      std::unique_ptr<Scene> scene = FinishBuild(*load.builder, name);
+      if (!scene) {
+        handle.failed_ = true;
+        continue;
+      }
+      // Out of the list first: the swap ends every other load.
+      const std::unique_ptr<BackgroundLoad> finished = std::move(backgroundLoads_[i]);
+      backgroundLoads_.erase(backgroundLoads_.begin() + static_cast<std::ptrdiff_t>(i));
+      SwapInScene(std::move(scene));
+      finished->handle->progress_ = 1.0f;
+      finished->handle->done_ = true;
+      return;
+    }
+    load.builder->Step(kObjectsPerFrame);
+    handle.progress_ = 0.9f * load.builder->Progress();
+  }
+  std::erase_if(backgroundLoads_, [](const auto& load) { return load->handle->failed_; });
 }
 
 std::string Engine::ActiveSceneName() const {

@@ -11,7 +11,7 @@
 //   6. end-of-frame routines;
 //   7. removed objects are freed;
 //   8. a requested scene replaces the active one (its objects are created and shown now and
-//      start in the next frame);
+//      start in the next frame), or a background load builds its next slice;
 //   9. the one-frame key presses are cleared.
 #pragma once
 
@@ -29,12 +29,15 @@
 #include "platform/engine/InputState.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneLoad.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
+
+class SceneBuilder;
 
 class Engine {
  public:
@@ -58,6 +61,11 @@ class Engine {
   // (before the first one) at once. A scene that cannot be loaded is reported with an error
   // line naming it and the place in its data, and the current scene stays.
   void LoadScene(std::string_view name);
+  // Loads the scene over the coming frames (see SceneLoad). Any load that replaces the active
+  // scene first ends the background loads still under way.
+  std::shared_ptr<const SceneLoad> LoadSceneInBackground(std::string_view name);
+  // Objects a background load builds per frame.
+  static constexpr std::size_t kObjectsPerFrame = 48;
   Scene* ActiveScene() const { return activeScene_.get(); }
   // Builds a scene's objects from its data without making them live: no hook runs on them.
   // nullptr, with error lines, when the scene cannot be loaded.
@@ -98,8 +106,13 @@ class Engine {
   void RunUpdates();
   void RunPhysicsSteps();
   void FreeRemoved();
+  struct BackgroundLoad;
+
   void ApplySceneRequest();
+  void StepBackgroundLoads();
   bool ReplaceActiveScene(const std::string& name);
+  void SwapInScene(std::unique_ptr<Scene> scene);
+  std::unique_ptr<Scene> FinishBuild(SceneBuilder& builder, const std::string& name);
   void Activate(SceneObject& root);
   std::unique_ptr<SceneObject> Detach(SceneObject& object);
   SceneObject* FindFirst(const std::function<bool(const SceneObject&)>& match) const;
@@ -116,6 +129,7 @@ class Engine {
   std::unique_ptr<Scene> activeScene_;
   Scene persistent_{"DontDestroyOnLoad"};
   std::optional<std::string> requestedScene_;
+  std::vector<std::unique_ptr<BackgroundLoad>> backgroundLoads_;
   std::vector<Component*> components_;  // created components, in creation order
   std::vector<std::unique_ptr<SceneObject>> removed_;
   bool inFrame_ = false;

@@ -1,6 +1,7 @@
 #include "platform/engine/Event.h"
 
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -28,7 +29,10 @@ bool ConvertArg(const Json& json, ArgKind kind, EventArg& out) {
       out = json.is_boolean() && json.get<bool>();
       return json.is_boolean();
     case ArgKind::Int:
-      if (!json.is_number_integer()) {
+      if (!json.is_number_integer() ||
+          (json.is_number_unsigned()
+               ? json.get<std::uint64_t>() > INT32_MAX
+               : json.get<std::int64_t>() < INT32_MIN || json.get<std::int64_t>() > INT32_MAX)) {
         return false;
       }
       out = json.get<int>();
@@ -49,10 +53,11 @@ bool ConvertArg(const Json& json, ArgKind kind, EventArg& out) {
   return false;
 }
 
-std::string BindCall(Event& event, const std::string& callName, const Json& arg,
+std::string BindCall(Event& event, const std::string& callName, const Json& arg, bool dynamic,
                      SceneObject& target) {
   Event::Call call;
   call.target = target.Ref();
+  call.dynamic = dynamic;
   ArgKind kind = ArgKind::None;
   const auto dot = callName.find('.');
   if (dot == std::string::npos) {
@@ -77,7 +82,12 @@ std::string BindCall(Event& event, const std::string& callName, const Json& arg,
     }
     kind = call.operation->arg;
   }
-  if (!ConvertArg(arg, kind, call.arg)) {
+  if (dynamic) {
+    if (event.ValueKind() == ArgKind::None || event.ValueKind() != kind) {
+      return "operation '" + callName + "' takes " + std::string(ArgKindName(kind)) +
+             ", the event gives " + std::string(ArgKindName(event.ValueKind()));
+    }
+  } else if (!ConvertArg(arg, kind, call.arg)) {
     return "operation '" + callName + "' takes " + std::string(ArgKindName(kind));
   }
   event.AddCall(std::move(call));
@@ -100,7 +110,7 @@ void Event::SetAction(std::function<void()> action) {
   actions_.push_back(std::move(action));
 }
 
-void Event::Invoke() const {
+void Event::Invoke(const EventArg& value) const {
   // Copies, because a call may change this event or free the component that holds it.
   const std::vector<Call> calls = calls_;
   const std::vector<std::function<void()>> actions = actions_;
@@ -109,10 +119,11 @@ void Event::Invoke() const {
     if (target == nullptr) {
       continue;
     }
+    const EventArg& arg = call.dynamic ? value : call.arg;
     if (call.objectOperation != nullptr) {
-      call.objectOperation->invoke(*target, call.arg);
+      call.objectOperation->invoke(*target, arg);
     } else if (Component* component = target->FindComponent(*call.type)) {
-      call.operation->invoke(*component, call.arg);
+      call.operation->invoke(*component, arg);
     }
   }
   for (const auto& action : actions) {
@@ -133,10 +144,12 @@ void AuthoredReader<Event>::Read(const Json& json, Event& out, LoadContext& cont
     }
     const std::string callName = entry["call"].get<std::string>();
     const Json arg = entry.contains("arg") ? entry["arg"] : Json();
+    const bool dynamic = entry.contains("dynamic") && entry["dynamic"] == true;
     // Calls are bound in authored order because deferred references resolve in order.
-    context.Defer(entry["target"].get<std::string>(), [&out, callName, arg](SceneObject& target) {
-      return BindCall(out, callName, arg, target);
-    });
+    context.Defer(entry["target"].get<std::string>(),
+                  [&out, callName, arg, dynamic](SceneObject& target) {
+                    return BindCall(out, callName, arg, dynamic, target);
+                  });
   }
 }
 

@@ -1,5 +1,7 @@
 // An authored event: calls of (target object, operation, argument) run in order when it fires,
 // followed by the actions that code added. Calls are resolved and checked when the scene loads.
+// An event that fires with a value (a slider's, a tick box's) may hand it to calls authored
+// as dynamic instead of a fixed argument.
 // Firing survives anything a call does: each call finds its target again, a removed target is
 // skipped, and a changed list only affects the next firing.
 #pragma once
@@ -30,9 +32,15 @@ class Event {
     const ComponentOperation* operation = nullptr;
     const ObjectOperation* objectOperation = nullptr;
     EventArg arg;
+    bool dynamic = false;  // takes the value the event fires with
   };
 
-  void Invoke() const;
+  explicit Event(ArgKind valueKind = ArgKind::None) : valueKind_(valueKind) {}
+
+  void Invoke() const { Invoke(EventArg{}); }
+  // value must be of the event's value kind.
+  void Invoke(const EventArg& value) const;
+  ArgKind ValueKind() const { return valueKind_; }
 
   void AddCall(Call call) { calls_.push_back(std::move(call)); }
   const std::vector<Call>& Calls() const { return calls_; }
@@ -44,12 +52,14 @@ class Event {
   bool Empty() const { return calls_.empty() && actions_.empty(); }
 
  private:
+  ArgKind valueKind_;
   std::vector<Call> calls_;
   std::vector<std::function<void()>> actions_;
 };
 
 // [{"target": "Canvas/Panel", "call": "SetActive", "arg": false},
-//  {"target": "Splash", "call": "Dunrik_SplashScreen.SetConsent", "arg": true}]
+//  {"target": "Splash", "call": "Dunrik_SplashScreen.SetConsent", "arg": true},
+//  {"target": "Menu", "call": "Dunrik_MainMenu.SetConsent", "dynamic": true}]
 template <>
 struct AuthoredReader<Event> {
   static void Read(const Json& json, Event& out, LoadContext& context);
