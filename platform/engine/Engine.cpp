@@ -11,6 +11,7 @@ struct Engine::BackgroundLoad {
   std::shared_ptr<SceneLoad> handle;
   nlohmann::json document;
   std::unique_ptr<SceneBuilder> builder;
+  bool shownFull = false;  // one whole frame at 0.9 has passed, so a full bar was drawn
 };
 
 Engine::Engine(const Clock& clock, const ComponentRegistry& registry,
@@ -322,6 +323,9 @@ void Engine::StepBackgroundLoads() {
       }
       load.builder =
           std::make_unique<SceneBuilder>(*this, "scene '" + name + "'", load.document["objects"]);
+    } else if (load.builder->Done() && !load.shownFull) {
+      load.shownFull = true;
+      continue;
     } else if (load.builder->Done()) {
       std::unique_ptr<Scene> scene = FinishBuild(*load.builder, name);
       if (!scene) {

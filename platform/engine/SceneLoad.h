@@ -1,7 +1,8 @@
 // The handle of a scene loaded in the background: the load builds a slice of the scene's
 // objects at the end of every frame, so the frames stay short and a progress bar can follow
-// it. Progress runs from 0 to 0.9 while objects are built; the frame after the last slice the
-// references are resolved, the scene replaces the active one, Done turns true and Progress 1.
+// it. Progress runs from 0 to 0.9 while objects are built and stays at 0.9 for one whole frame
+// (so a bar is drawn full); at the end of the next frame the references are resolved, the scene
+// replaces the active one, Done turns true and Progress 1.
 #pragma once
 
 #include <string>
