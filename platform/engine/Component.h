@@ -70,6 +70,7 @@ class Component {
   friend class SceneObject;
   friend class SceneBuilder;
   friend class Engine;
+  friend class Collider;
 
   SceneObject* owner_ = nullptr;
   bool created_ = false;

@@ -73,6 +73,7 @@ void Engine::RunPhysicsSteps() {
         c->OnPhysicsStep();
       }
     }
+    physics_.Step(GameTime::kPhysicsStepSeconds);
   }
 }
 

@@ -5,7 +5,8 @@
 // One frame, in this order:
 //   1. the clocks advance (BeginFrame);
 //   2. OnStart of every component shown since the last frame;
-//   3. the physics steps due at the fixed 1/60 s step, each calling OnPhysicsStep;
+//   3. the physics steps due at the fixed 1/60 s step: OnPhysicsStep of every shown component,
+//      then the physics world's step with its trigger reports;
 //   4. OnUpdate of every shown component, in creation order;
 //   5. due delayed and repeating calls, then due routines (Scheduler::RunDue);
 //   6. end-of-frame routines;
@@ -27,6 +28,7 @@
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/InputState.h"
+#include "platform/engine/PhysicsWorld.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneLoad.h"
@@ -53,6 +55,7 @@ class Engine {
   InputState& Input() { return input_; }
   AudioMixer& Audio() { return audio_; }
   Application& App() { return app_; }
+  PhysicsWorld& Physics() { return physics_; }
   const ComponentRegistry& Registry() const { return registry_; }
 
   void RunFrame();
@@ -118,6 +121,7 @@ class Engine {
   SceneObject* FindFirst(const std::function<bool(const SceneObject&)>& match) const;
 
   GameTime time_;
+  PhysicsWorld physics_;
   Scheduler scheduler_;
   const ComponentRegistry& registry_;
   Resources resources_;

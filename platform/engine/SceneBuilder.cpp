@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 8> kObjectKeys = {
-    "name", "tag", "active", "position", "rotation", "scale", "components", "children"};
+constexpr std::array<std::string_view, 9> kObjectKeys = {
+    "name", "tag", "active", "layer", "position", "rotation", "scale", "components", "children"};
 
 std::size_t CountObjects(const nlohmann::json& descriptions) {
   std::size_t count = 0;
@@ -89,6 +89,12 @@ void SceneBuilder::BuildOne(const Work& work) {
     std::string tag;
     ReadAuthored(d["tag"], tag, context_);
     object.SetTag(std::move(tag));
+  }
+  if (d.contains("layer")) {
+    ReadAuthored(d["layer"], object.layer, context_);
+    if (object.layer < 0 || object.layer > 31) {
+      context_.Fail("\"layer\" must be 0 to 31");
+    }
   }
   if (d.contains("active")) {
     ReadAuthored(d["active"], object.activeSelf_, context_);

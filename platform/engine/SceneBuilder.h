@@ -2,7 +2,8 @@
 // built over several frames. Objects come out not yet live: no hook runs until the engine
 // activates them, after every reference of the load has been resolved.
 //
-// An object description: {"name": "...", "tag": "...", "active": true, "position": [x, y, z],
+// An object description: {"name": "...", "tag": "...", "active": true, "layer": 0 to 31,
+// "position": [x, y, z],
 // "rotation": [x, y, z] (degrees), "scale": [x, y, z], "components": [{"type": "...", fields}],
 // "children": [ ... ]}; only "name" is required.
 #pragma once

@@ -32,6 +32,8 @@ class SceneObject {
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
+  // Physics layer, 0 to 31: ray casts choose the layers they hit.
+  int layer = 0;
 
   // Own flag, and shown in the hierarchy (this and every ancestor shown).
   bool ActiveSelf() const { return activeSelf_; }

@@ -1,0 +1,149 @@
+#include "platform/engine/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "platform/engine/BulletMath.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/SceneObject.h"
+
+namespace engine {
+namespace {
+
+constexpr float kGravity = -9.81f;
+
+const Collider* ColliderOf(const btCollisionObject* object) {
+  return static_cast<const Collider*>(object->getUserPointer());
+}
+
+bool IsTrigger(const btCollisionObject* object) {
+  return (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+// Closest hit among colliders of the asked layers; a ray starting inside a collider ignores it.
+struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
+  LayerRayCallback(const btVector3& from, const btVector3& to, std::uint32_t mask)
+      : ClosestRayResultCallback(from, to), layerMask(mask) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const Collider* collider = ColliderOf(object);
+    return collider != nullptr && (layerMask & (1u << (collider->Owner().layer & 31))) != 0;
+  }
+
+  std::uint32_t layerMask;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get())) {
+  world_->setGravity(btVector3(0.0f, kGravity, 0.0f));
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(btCollisionObject& object) {
+  using Filter = btBroadphaseProxy::CollisionFilterGroups;
+  const bool kinematic = object.isKinematicObject();
+  const int group = kinematic ? Filter::KinematicFilter : Filter::StaticFilter;
+  const int mask = Filter::AllFilter ^ (Filter::StaticFilter | Filter::KinematicFilter);
+  world_->addCollisionObject(&object, group, mask);
+  registered_.insert(&object);
+}
+
+void PhysicsWorld::AddBody(btRigidBody& body) {
+  using Filter = btBroadphaseProxy::CollisionFilterGroups;
+  if (body.isKinematicObject()) {
+    world_->addRigidBody(&body, Filter::KinematicFilter,
+                         Filter::AllFilter ^ (Filter::StaticFilter | Filter::KinematicFilter));
+  } else {
+    world_->addRigidBody(&body, Filter::DefaultFilter, Filter::AllFilter);
+  }
+  registered_.insert(&body);
+}
+
+void PhysicsWorld::Remove(btCollisionObject& object) {
+  if (registered_.erase(&object) == 0) {
+    return;
+  }
+  std::erase_if(triggerContacts_, [&object](const Contact& contact) {
+    return contact.first == &object || contact.second == &object;
+  });
+  if (btRigidBody* body = btRigidBody::upcast(&object)) {
+    world_->removeRigidBody(body);
+  } else {
+    world_->removeCollisionObject(&object);
+  }
+}
+
+void PhysicsWorld::Step(double seconds) {
+  const auto step = static_cast<btScalar>(seconds);
+  world_->stepSimulation(step, 1, step);
+  ++steps_;
+  ReportTriggers();
+}
+
+void PhysicsWorld::ReportTriggers() {
+  std::set<Contact> now;
+  const int manifolds = dispatcher_->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+    const btCollisionObject* a = manifold->getBody0();
+    const btCollisionObject* b = manifold->getBody1();
+    if (IsTrigger(a) == IsTrigger(b)) {
+      continue;  // solid against solid, or two zones
+    }
+    bool touching = false;
+    for (int p = 0; p < manifold->getNumContacts() && !touching; ++p) {
+      touching = manifold->getContactPoint(p).getDistance() <= 0.0f;
+    }
+    if (touching) {
+      now.insert(IsTrigger(a) ? Contact{a, b} : Contact{b, a});
+    }
+  }
+  std::vector<std::pair<Contact, bool>> events;  // true: enter
+  for (const Contact& contact : now) {
+    if (!triggerContacts_.contains(contact)) {
+      events.push_back({contact, true});
+    }
+  }
+  for (const Contact& contact : triggerContacts_) {
+    if (!now.contains(contact)) {
+      events.push_back({contact, false});
+    }
+  }
+  triggerContacts_ = std::move(now);
+  // Hooks may remove colliders; each event checks that both sides are still in the world.
+  for (const auto& [contact, enter] : events) {
+    if (!registered_.contains(contact.first) || !registered_.contains(contact.second)) {
+      continue;
+    }
+    Collider::Report(*ColliderOf(contact.first), *ColliderOf(contact.second), enter);
+  }
+}
+
+std::optional<RayHit> PhysicsWorld::RayCast(const glm::vec3& origin, const glm::vec3& direction,
+                                            float maxDistance, std::uint32_t layerMask) const {
+  const float length = glm::length(direction);
+  if (length <= 0.0f || maxDistance <= 0.0f) {
+    return std::nullopt;
+  }
+  const glm::vec3 end = origin + direction / length * maxDistance;
+  LayerRayCallback callback(ToBullet(origin), ToBullet(end), layerMask);
+  world_->rayTest(ToBullet(origin), ToBullet(end), callback);
+  if (!callback.hasHit()) {
+    return std::nullopt;
+  }
+  const Collider* collider = ColliderOf(callback.m_collisionObject);
+  return RayHit{&collider->Owner(), ToGlm(callback.m_hitPointWorld),
+                ToGlm(callback.m_hitNormalWorld), callback.m_closestHitFraction * maxDistance};
+}
+
+}  // namespace engine

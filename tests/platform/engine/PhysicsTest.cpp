@@ -1,0 +1,138 @@
+// The physics world: bodies that fall and rest, steps at a fixed rate whatever the frame rate,
+// trigger zones that report both ways, and ray casts that choose their layers.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Collider.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Rigidbody.h"
+#include "tests/fixtures/EngineFixture.h"
+
+namespace {
+
+using engine::Collider;
+using engine::SceneObject;
+
+// Records the trigger reports its object receives, and may act on them.
+class ZoneProbe : public engine::Component {
+ public:
+  static const engine::ComponentType& StaticType() {
+    static const engine::ComponentType type = engine::ComponentType::Define<ZoneProbe>("ZoneProbe");
+    return type;
+  }
+  const engine::ComponentType& Type() const override { return StaticType(); }
+
+  std::vector<std::string> reports;
+  std::function<void(SceneObject&)> onEnter;
+
+ protected:
+  void OnTriggerEnter(SceneObject& other) override {
+    reports.push_back("enter " + other.Name() + " " + other.Tag());
+    if (onEnter) {
+      onEnter(other);
+    }
+  }
+  void OnTriggerExit(SceneObject& other) override { reports.push_back("exit " + other.Name()); }
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  SceneObject& Box(const std::string& name, glm::vec3 position, glm::vec3 size, bool trigger,
+                   float mass = 0.0f, int layer = 0) {
+    SceneObject& object = fixture.Engine().CreateObject(name);
+    object.SetPosition(position);
+    object.layer = layer;
+    auto collider = std::make_unique<Collider>();
+    collider->size = size;
+    collider->isTrigger = trigger;
+    object.AddComponent(std::move(collider));
+    if (mass > 0.0f) {
+      auto body = std::make_unique<engine::Rigidbody>();
+      body->mass = mass;
+      object.AddComponent(std::move(body));
+    }
+    return object;
+  }
+
+  EngineFixture fixture;
+};
+
+TEST_F(PhysicsTest, ABodyFallsOntoTheGroundAtAFixedStepWhateverTheFrameRate) {
+  Box("Ground", {0, -0.5f, 0}, {50, 1, 50}, false);
+  SceneObject& crate = Box("Crate", {0, 5, 0}, {1, 1, 1}, false, 10.0f);
+  fixture.Frame(1.0 / 30.0);
+  EXPECT_EQ(fixture.Engine().Physics().Steps(), 2u) << "two steps in a 1/30 s frame";
+  for (int i = 0; i < 89; ++i) {
+    fixture.Frame(1.0 / 30.0);
+  }
+  EXPECT_EQ(fixture.Engine().Physics().Steps(), 180u);
+  EXPECT_NEAR(crate.Position().y, 0.5f, 0.05f) << "resting on the ground";
+
+  fixture.Engine().Time().SetTimeScale(0.0);
+  fixture.Frames(30);
+  EXPECT_EQ(fixture.Engine().Physics().Steps(), 180u) << "a frozen clock takes no steps";
+}
+
+TEST_F(PhysicsTest, TriggerZonesReportEnteringAndLeavingToBothObjects) {
+  Box("Ground", {0, -0.5f, 0}, {200, 1, 200}, false);
+  SceneObject& zone = Box("Zone", {10, 1, 0}, {4, 4, 4}, true);
+  auto& zoneProbe = zone.AddComponent<ZoneProbe>();
+  SceneObject& car = Box("Car", {0, 0.5f, 0}, {1, 1, 2}, false, 100.0f);
+  car.SetTag("Player");
+  auto& carProbe = car.AddComponent<ZoneProbe>();
+  fixture.Frames(5);
+  EXPECT_TRUE(zoneProbe.reports.empty());
+
+  car.GetComponent<engine::Rigidbody>()->SetVelocity({10, 0, 0});
+  for (int i = 0; i < 180 && zoneProbe.reports.size() < 2; ++i) {
+    car.GetComponent<engine::Rigidbody>()->SetVelocity({10, 0, 0});
+    fixture.Frame();
+  }
+  EXPECT_EQ(zoneProbe.reports, (std::vector<std::string>{"enter Car Player", "exit Car"}));
+  EXPECT_EQ(carProbe.reports, (std::vector<std::string>{"enter Zone ", "exit Zone"}));
+}
+
+TEST_F(PhysicsTest, AZoneSwitchedOffInItsOwnReportFiresOnce) {
+  Box("Ground", {0, -0.5f, 0}, {200, 1, 200}, false);
+  SceneObject& zone = Box("Zone", {6, 1, 0}, {4, 4, 4}, true);
+  auto& probe = zone.AddComponent<ZoneProbe>();
+  probe.onEnter = [&zone](SceneObject&) { zone.GetComponent<Collider>()->SetEnabled(false); };
+  SceneObject& car = Box("Car", {0, 0.5f, 0}, {1, 1, 2}, false, 100.0f);
+  for (int round = 0; round < 2; ++round) {
+    car.GetComponent<engine::Rigidbody>()->Teleport({0, 0.5f, 0}, glm::quat(1, 0, 0, 0));
+    for (int i = 0; i < 90; ++i) {
+      car.GetComponent<engine::Rigidbody>()->SetVelocity({10, 0, 0});
+      fixture.Frame();
+    }
+  }
+  EXPECT_EQ(probe.reports, (std::vector<std::string>{"enter Car "}));
+}
+
+TEST_F(PhysicsTest, RayCastsHitTheClosestColliderOfTheAskedLayers) {
+  Box("Near", {0, 0, 5}, {1, 1, 1}, false, 0.0f, 3);
+  Box("Far", {0, 0, 9}, {1, 1, 1}, true, 0.0f, 8);
+  const engine::PhysicsWorld& physics = fixture.Engine().Physics();
+  struct Case {
+    float distance;
+    std::uint32_t mask;
+    const char* hit;  // nullptr: nothing
+    float at;
+  };
+  const Case cases[] = {
+      {20, engine::kAllLayers, "Near", 4.5f},
+      {20, 1u << 8, "Far", 8.5f},
+      {20, 1u << 5, nullptr, 0},
+      {4, engine::kAllLayers, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    const auto hit = physics.RayCast({0, 0, 0}, {0, 0, 3}, c.distance, c.mask);
+    ASSERT_EQ(hit.has_value(), c.hit != nullptr);
+    if (hit) {
+      EXPECT_EQ(hit->object->Name(), c.hit);
+      EXPECT_NEAR(hit->distance, c.at, 1e-3f);
+    }
+  }
+}
+
+}  // namespace
