@@ -1,10 +1,28 @@
 #include "platform/engine/InputState.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::optional<Key> KeyFromName(std::string_view name) {
   if (name == "Back") {
     return Key::Back;
+  }
+  if (name == "Handbrake") {
+    return Key::Handbrake;
+  }
+  return std::nullopt;
+}
+
+std::optional<Axis> AxisFromName(std::string_view name) {
+  if (name == "throttle") {
+    return Axis::Throttle;
+  }
+  if (name == "brake") {
+    return Axis::Brake;
+  }
+  if (name == "steer") {
+    return Axis::Steer;
   }
   return std::nullopt;
 }
@@ -14,6 +32,11 @@ void InputState::SetKey(Key key, bool down) {
     pressed_[Index(key)] = true;
   }
   down_[Index(key)] = down;
+}
+
+void InputState::SetAxis(Axis axis, float value) {
+  const float low = axis == Axis::Brake ? 0.0f : -1.0f;
+  axes_[static_cast<std::size_t>(axis)] = std::clamp(value, low, 1.0f);
 }
 
 }  // namespace engine

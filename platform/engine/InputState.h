@@ -1,5 +1,6 @@
-// Keys and buttons the game reads. The host (window or script) sets them between frames;
-// "pressed" holds for the one frame in which a key went down.
+// Keys and driving axes the game reads. The host (window or script) sets them between frames;
+// "pressed" holds for the one frame in which a key went down; axes hold their value until set
+// again.
 #pragma once
 
 #include <array>
@@ -9,24 +10,33 @@
 
 namespace engine {
 
-enum class Key { Back };
+enum class Key { Back, Handbrake };
+
+// Throttle -1 (full reverse) to 1, Brake 0 to 1, Steer -1 (left) to 1 (right).
+enum class Axis { Throttle, Brake, Steer };
 
 std::optional<Key> KeyFromName(std::string_view name);
+std::optional<Axis> AxisFromName(std::string_view name);
 
 class InputState {
  public:
   void SetKey(Key key, bool down);
   bool IsDown(Key key) const { return down_[Index(key)]; }
   bool WasPressed(Key key) const { return pressed_[Index(key)]; }
+  // Clamped to the axis's range.
+  void SetAxis(Axis axis, float value);
+  float GetAxis(Axis axis) const { return axes_[static_cast<std::size_t>(axis)]; }
   // Called by the engine at the end of every frame.
   void EndFrame() { pressed_.fill(false); }
 
  private:
-  static constexpr std::size_t kKeyCount = 1;
+  static constexpr std::size_t kKeyCount = 2;
+  static constexpr std::size_t kAxisCount = 3;
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 
   std::array<bool, kKeyCount> down_{};
   std::array<bool, kKeyCount> pressed_{};
+  std::array<float, kAxisCount> axes_{};
 };
 
 }  // namespace engine

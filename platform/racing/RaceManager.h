@@ -1,0 +1,65 @@
+// The race manager of the racing kit. Level set-up hands it the spawn container, the route and
+// the player's car template, then shows its object, which starts the kit: it creates the
+// player's car at spawn point 0 (child 0 of the container) and an AI racer at each further
+// spawn point, drives the AI along the route, ranks every racer by progress and, when the
+// player finishes a race, calls the race result handler with the player's position, once per
+// finished race. A route is a race when its container has more than one spawn point.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TemplateRef.h"
+
+namespace racing {
+
+class RaceManager : public engine::Component {
+ public:
+  static const engine::ComponentType& StaticType();
+  const engine::ComponentType& Type() const override { return StaticType(); }
+
+  RaceManager();
+  ~RaceManager() override;
+
+  // Handed over by level set-up before the object is shown.
+  void SetSpawnContainer(engine::SceneObject* container);
+  void SetRoute(engine::SceneObject* route);
+  void SetPlayerCar(const engine::Template* car);
+  // position: 1 for the winner.
+  void SetRaceResultHandler(std::function<void(int position)> handler);
+
+  // The player's car once the race has started, else nullptr.
+  engine::SceneObject* PlayerCar() const;
+  // The route's waypoints in order, as world positions.
+  std::vector<glm::vec3> RoutePoints() const;
+  bool IsRace() const;
+  // 1-based; 0 before the start.
+  int PlayerPosition() const;
+  int RacerCount() const;
+
+  // Authored.
+  std::vector<engine::TemplateRef> aiCars;  // used in turn for the AI racers
+  int laps = 1;
+  // Coins paid per finishing position, entry 0 for the winner.
+  std::vector<int> rewards;
+
+ protected:
+  void OnShow() override;
+  void OnUpdate() override;
+
+ private:
+  struct Racer;
+
+  engine::ObjectRef spawnContainer_;
+  engine::ObjectRef route_;
+  const engine::Template* playerCar_ = nullptr;
+  std::function<void(int)> onRaceResult_;
+  std::vector<Racer> racers_;
+  bool started_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace racing
