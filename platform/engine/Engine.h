@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,8 @@ class Engine {
   AudioMixer& Audio() { return audio_; }
   Application& App() { return app_; }
   PhysicsWorld& Physics() { return physics_; }
+  // The run's random numbers; seeded the same at every start, so runs repeat exactly.
+  std::mt19937& Random() { return random_; }
   const ComponentRegistry& Registry() const { return registry_; }
 
   void RunFrame();
@@ -129,6 +132,7 @@ class Engine {
   InputState input_;
   AudioMixer audio_;
   Application app_;
+  std::mt19937 random_{20261222u};
 
   std::unique_ptr<Scene> activeScene_;
   Scene persistent_{"DontDestroyOnLoad"};
