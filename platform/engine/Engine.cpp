@@ -289,7 +289,8 @@ void Engine::SwapInScene(std::unique_ptr<Scene> scene) {
   while (activeScene_->RootCount() > 0) {
     Remove(*activeScene_->Root(activeScene_->RootCount() - 1));
   }
-  FreeRemoved();
+  // Freed at the end of the next frame, not now: the caller (a button pressed between frames)
+  // may be one of the removed components and still be running.
   activeScene_ = std::move(scene);
   std::vector<SceneObject*> roots;
   for (std::size_t i = 0; i < activeScene_->RootCount(); ++i) {

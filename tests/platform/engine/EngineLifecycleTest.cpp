@@ -134,6 +134,19 @@ TEST_F(EngineLifecycleTest, SceneChangeKeepsOnlyObjectsKeptAcrossScenes) {
                               "b:Show", "d:Create", "d:Show"}));
 }
 
+TEST_F(EngineLifecycleTest, AComponentThatLoadsASceneBetweenFramesOutlivesItsCall) {
+  Engine().LoadScene("Other");
+  fixture.Frame();
+  Probe& e = ProbeAt("E");
+  // As a button pressed by the window between two frames: the swap is immediate, but the
+  // caller's memory stays valid until the next frame has run.
+  Engine().LoadScene("Lifecycle");
+  EXPECT_TRUE(e.Owner().IsRemoved());
+  e.count = 5;
+  EXPECT_EQ(e.label, "e");
+  fixture.Frame();
+}
+
 TEST_F(EngineLifecycleTest, AFaultySceneIsReportedAndTheCurrentOneStays) {
   Engine().LoadScene("Other");
   TakeLog();
