@@ -10,6 +10,9 @@
 #include "platform/engine/Slider.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Toggle.h"
+#include "screens/Dunrik_LevelSelection.h"
+#include "screens/Dunrik_MainMenu.h"
+#include "screens/Dunrik_ModeSelection.h"
 #include "screens/Dunrik_SplashScreen.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -25,6 +28,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &Dunrik_ModeManager::StaticType(),
            &Dunrik_InventoryManager::StaticType(),
            &Dunrik_SplashScreen::StaticType(),
+           &Dunrik_MainMenu::StaticType(),
+           &Dunrik_ModeSelection::StaticType(),
+           &Dunrik_LevelSelection::StaticType(),
        }) {
     registry.Register(*type);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "core/Dunrik_SaveLoad.h"
 #include "core/GameManager.h"
@@ -42,6 +43,7 @@ void Dunrik_InventoryManager::OnCreate() {
   }
   instance = this;
   GetEngine().KeepAcrossScenes(Owner());
+  startingItems_ = *items;
   Initialize();
 }
 
@@ -57,7 +59,9 @@ void Dunrik_InventoryManager::Initialize() {
   }
   SaveData& save = SaveData::Instance();
   if (save.items->empty() || resetData) {
-    save.items = items;  // seeds a new game with the authored starting amounts
+    // A new game starts with the authored amounts, in a list the record and manager share.
+    items = std::make_shared<std::vector<InventoryItem>>(startingItems_);
+    save.items = items;
     Dunrik_SaveLoad::SaveProgress();
   } else {
     items = save.items;

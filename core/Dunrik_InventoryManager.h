@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/InventoryItem.h"
 #include "core/SaveData.h"
@@ -22,6 +23,9 @@ class Dunrik_InventoryManager : public engine::Component {
   // Authored starting inventory; after set-up the live inventory, the save record's own list.
   SharedList<InventoryItem> items = MakeSharedList<InventoryItem>();
 
+  // Seeds the current save record from the authored starting inventory when it has no items
+  // (or resetData is on), else adopts its list. Runs at creation and again after a progress
+  // reset replaced the record.
   void Initialize();
   // Position of the first entry of that kind name, or -1.
   int SearchItem(std::string_view item_name) const;
@@ -44,4 +48,8 @@ class Dunrik_InventoryManager : public engine::Component {
 
  private:
   int AmountOf(std::string_view itemName) const;
+
+  // The authored starting inventory, copied aside at creation: the live list changes with
+  // play, and a progress reset seeds the fresh record from this again.
+  std::vector<InventoryItem> startingItems_;
 };

@@ -1,5 +1,5 @@
 // The set of cars the player has unlocked, as car numbers 0 to 4 in unlock order. A plain
-// object: created on first access (which adopts the save record's list once) and alive to the
+// object: created on first access (which adopts the save record's list) and alive to the
 // end of the process. Every unlock is in the save file when the call returns.
 #pragma once
 
@@ -18,6 +18,8 @@ class Dunrik_PlayerManager {
 
   SharedList<int> UnlockedPlayers = MakeSharedList<int>();
 
+  // Adopts the current save record's list. Runs on first access, and again after a progress
+  // reset replaced the record.
   void Initialize(engine::Engine& engine);
   // Appends the car when it is not in the list yet; saves in both cases.
   void UnlockPlayer(int player);

@@ -23,6 +23,8 @@ class AppearAnimation : public Component {
   float duration = 0.35f;   // seconds
 
  protected:
+  // The authored settings hold from the start, before any Rebuild.
+  void OnCreate() override { Rebuild(); }
   void OnUpdate() override;
 
  private:

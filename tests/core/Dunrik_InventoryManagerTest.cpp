@@ -67,4 +67,16 @@ TEST_F(Dunrik_InventoryManagerTest, UpdatesMatchKindNamesExactlyAndAlwaysSave) {
   EXPECT_EQ(Inventory().Coins(), std::numeric_limits<int>::max()) << "saturates, never wraps";
 }
 
+TEST_F(Dunrik_InventoryManagerTest, SettingUpAgainOnAFreshRecordSeedsTheAuthoredAmounts) {
+  const auto authored = harness.SaveFile()["items"];
+  Inventory().AddCoin(-300);
+  Inventory().AddGems(5);
+
+  SaveData::MakeNewCurrent();  // as a progress reset leaves it
+  Inventory().Initialize();
+  EXPECT_EQ(harness.SaveFile()["items"], authored) << "not the amounts reached in play";
+  EXPECT_EQ(Inventory().Coins(), authored[0]["Amount"]);
+  EXPECT_EQ(Inventory().items.get(), SaveData::Instance().items.get());
+}
+
 }  // namespace

@@ -1,0 +1,480 @@
+#include "screens/Dunrik_LevelSelection.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <utility>
+
+#include <glm/vec2.hpp>
+
+#include "core/Dunrik_ModeManager.h"
+#include "core/GameManager.h"
+#include "economy/Dunrik_AdsManager.h"
+#include "platform/ads/AdsPackage.h"
+#include "platform/engine/AppearAnimation.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EnumNames.h"
+#include "platform/engine/InputState.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/RectPresetExtensions.h"
+#include "platform/engine/RectTransform.h"
+#include "screens/LevelStart.h"
+
+namespace {
+
+constexpr float kAnimationStepSeconds = 0.5f;
+constexpr engine::RealSeconds kLoadingWait{3.0};
+constexpr std::string_view kLockStatusName = "lock status";
+constexpr std::string_view kAdNotAvailable = "Ad Not Available !";
+// Space between the tiles of the dynamic list, in reference units.
+constexpr float kListGap = 32.0f;
+const glm::vec2 kReferenceScreen{1280.0f, 720.0f};
+
+void LogRewardLine(int level) {
+  engine::LogInfo("Level Selection Call Back Give Rewards  " + std::to_string(level));
+}
+
+void LogScreenError(const std::string& text) {
+  engine::LogError("Level selection: " + text);
+}
+
+// The level number an object's name gives; nullopt when the name is not a whole number.
+std::optional<int> LevelNumberOf(const engine::SceneObject& object) {
+  const std::string& name = object.Name();
+  int value = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
+  if (name.empty() || error != std::errc() || end != name.data() + name.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// Every shown button on the object or beneath it, depth first.
+void CollectShownButtons(engine::SceneObject& object, std::vector<engine::Button*>& out) {
+  if (!object.ActiveInHierarchy()) {
+    return;
+  }
+  if (auto* button = object.GetComponent<engine::Button>()) {
+    out.push_back(button);
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    CollectShownButtons(*object.Child(i), out);
+  }
+}
+
+// The engine has no layout group, so copies of one template would all sit on one spot: they
+// are laid out in rows that fit the container's width, centred, from the top.
+void PlaceInList(engine::SceneObject& item, int index, const engine::SceneObject& container) {
+  auto* rect = item.GetComponent<engine::RectTransform>();
+  if (rect == nullptr) {
+    return;
+  }
+  const float width = engine::ScreenRectOf(container, kReferenceScreen).Size().x;
+  const glm::vec2 cell = rect->sizeDelta + glm::vec2(kListGap);
+  const int columns = std::max(1, static_cast<int>((width + kListGap) / cell.x));
+  const float margin = (width - (static_cast<float>(columns) * cell.x - kListGap)) * 0.5f;
+  const glm::vec2 offset{margin + static_cast<float>(index % columns) * cell.x,
+                         -static_cast<float>(index / columns) * cell.y};
+  engine::RectPresetExtensions::SetPivot(*rect, engine::PivotPresets::TopLeft);
+  engine::RectPresetExtensions::SetAnchor(*rect, engine::AnchorPresets::TopLeft,
+                                          static_cast<int>(offset.x), static_cast<int>(offset.y));
+}
+
+// Gives the image the level's picture; a list without one for the level leaves it as it is.
+void ApplyPicture(engine::Image& image, const std::vector<std::string>& pictures, int index,
+                  std::string_view what) {
+  if (index < static_cast<int>(pictures.size())) {
+    image.sprite = pictures[static_cast<std::size_t>(index)];
+  } else {
+    LogScreenError("no " + std::string(what) + " for level " + std::to_string(index + 1));
+  }
+}
+
+}  // namespace
+
+const engine::ComponentType& Dunrik_LevelSelection::StaticType() {
+  using Self = Dunrik_LevelSelection;
+  static const engine::ComponentType type =
+      engine::ComponentType::Define<Self>("Dunrik_LevelSelection")
+          .Field("PreviousScene", &Self::PreviousScene)
+          .Field("NextScene", &Self::NextScene)
+          .Field("LoadingScreen", &Self::LoadingScreen)
+          .Field("FillBar", &Self::FillBar)
+          .Field("message", &Self::message)
+          .Field("LevelImages", &Self::LevelImages)
+          .Field("LevelLockImages", &Self::LevelLockImages)
+          .Field("selectedType", &Self::selectedType)
+          .Field("SinglePanel", &Self::SinglePanel)
+          .Field("ListPanel", &Self::ListPanel)
+          .Field("showName", &Self::showName)
+          .Field("watchAdSettings", &Self::watchAdSettings)
+          .Field("LevelsPanel", &Self::LevelsPanel)
+          .Field("levelName", &Self::levelName)
+          .Field("lockStatus", &Self::lockStatus)
+          .Field("LevelsList", &Self::LevelsList)
+          .Field("LevelItem", &Self::LevelItem)
+          .Field("dynamicList", &Self::dynamicList)
+          .Field("ButtonClick", &Self::ButtonClick)
+          .Operation("BackBtn", &Self::BackBtn)
+          .Operation("Next", &Self::Next)
+          .Operation("Previous", &Self::Previous)
+          .Operation("PlayLevel", &Self::PlayLevel)
+          .Operation("ShowRewardedVideo", &Self::ShowRewardedVideo)
+          .Operation("ShowAds", &Self::ShowAds);
+  return type;
+}
+
+void Dunrik_LevelSelection::OnStart() {
+  engine::Engine& engine = GetEngine();
+  if (FillBar) {
+    FillBar->SetFillAmount(0.0f);
+  }
+  engine.Time().SetTimeScale(1.0);
+  engine.Audio().SetPaused(false);
+  if (LoadingScreen) {
+    LoadingScreen->SetActive(false);
+  }
+  if (!GameManager::Instance().Initialized) {
+    GameManager::Instance().InitializeGame(engine);
+  }
+  const Modes_Data* mode = CurrentModeData();
+  if (mode == nullptr) {
+    LogScreenError("no mode named '" + GameManager::Instance().CurrentMode +
+                   "'; no level can be started");
+  }
+  PlayableLevels = mode != nullptr ? mode->TotalLevels : 0;
+  CacheButtons();
+  LevelsInit();
+}
+
+void Dunrik_LevelSelection::OnUpdate() {
+  if (GetEngine().Input().IsDown(engine::Key::Back)) {
+    BackBtn();
+  }
+}
+
+Modes_Data* Dunrik_LevelSelection::CurrentModeData() const {
+  Dunrik_ModeManager* modes = Dunrik_ModeManager::Instance();
+  return modes != nullptr ? modes->GetMode_Data(GameManager::Instance().CurrentMode) : nullptr;
+}
+
+void Dunrik_LevelSelection::CacheButtons() {
+  LevelButtons.clear();
+  engine::SceneObject* source = PrepareButtonSource();
+  if (source == nullptr) {
+    LogScreenError("no container for the level buttons");
+    return;
+  }
+  std::vector<engine::Button*> found;
+  CollectShownButtons(*source, found);
+  std::vector<std::pair<int, engine::Button*>> numbered;
+  for (engine::Button* button : found) {
+    if (const std::optional<int> level = LevelNumberOf(button->Owner())) {
+      numbered.emplace_back(*level, button);
+    } else {
+      LogScreenError("'" + button->Owner().Path() + "' is not named by its level number");
+    }
+  }
+  // Stable: buttons with equal numbers keep the order they were found in.
+  std::stable_sort(numbered.begin(), numbered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [level, button] : numbered) {
+    LevelButtons.emplace_back(button->Owner().Ref(), button);
+  }
+  if (selectedType == ShowType::single && static_cast<int>(LevelButtons.size()) < PlayableLevels) {
+    LogScreenError(std::to_string(PlayableLevels) + " levels but only " +
+                   std::to_string(LevelButtons.size()) + " level buttons");
+  }
+  WireButtons();
+}
+
+engine::SceneObject* Dunrik_LevelSelection::PrepareButtonSource() {
+  const bool single = selectedType == ShowType::single;
+  if (ListPanel) {
+    ListPanel->SetActive(!single);
+  }
+  if (SinglePanel) {
+    SinglePanel->SetActive(single);
+  }
+  if (!single) {
+    if (dynamicList) {
+      BuildDynamicList();
+    }
+    return LevelsList.Get();
+  }
+  if (LevelsPanel) {
+    for (std::size_t i = 0; i < LevelsPanel->ChildCount(); ++i) {
+      LevelsPanel->Child(i)->SetActive(true);
+    }
+  }
+  return LevelsPanel.Get();
+}
+
+void Dunrik_LevelSelection::BuildDynamicList() {
+  if (!LevelsList) {
+    return;
+  }
+  engine::Engine& engine = GetEngine();
+  while (LevelsList->ChildCount() > 0) {
+    engine.Remove(*LevelsList->Child(LevelsList->ChildCount() - 1));
+  }
+  if (!LevelItem) {
+    LogScreenError("no LevelItem template for the list");
+    return;
+  }
+  for (int k = 1; k <= PlayableLevels; ++k) {
+    engine::SceneObject* copy = engine.Instantiate(*LevelItem.source, LevelsList.Get());
+    if (copy == nullptr) {
+      return;  // the engine has logged why
+    }
+    copy->SetName(std::to_string(k));
+    PlaceInList(*copy, k - 1, *LevelsList.Get());
+  }
+}
+
+void Dunrik_LevelSelection::WireButtons() {
+  const engine::ObjectRef self = Owner().Ref();
+  for (std::size_t i = 0; i < LevelButtons.size(); ++i) {
+    engine::Button* button = LevelButtons[i].Get();
+    const int level = static_cast<int>(i) + 1;
+    // Replaces what an earlier build set, so each button carries exactly these two.
+    button->onClick.SetAction([self, this, level] {
+      if (self) {
+        PlayLevel(level);
+      }
+    });
+    button->onClick.AddAction([click = ButtonClick] {
+      if (click) {
+        click->Play();
+      }
+    });
+  }
+}
+
+void Dunrik_LevelSelection::LevelsInit() {
+  const Modes_Data* mode = CurrentModeData();
+  unlockedLevels = mode != nullptr ? mode->unlockedLevels : 0;
+  const bool single = selectedType == ShowType::single;
+  for (std::size_t i = 0; i < LevelButtons.size(); ++i) {
+    if (engine::Button* button = LevelButtons[i].Get()) {
+      if (single) {
+        InitSingleButton(*button, static_cast<int>(i));
+      } else {
+        InitListButton(*button, static_cast<int>(i));
+      }
+    }
+  }
+  if (single) {
+    Setlevel();
+  }
+  // A rebuild starts the staggered animation over instead of running two passes at once.
+  if (animation_ != 0) {
+    GetEngine().Timers().Stop(animation_);
+  }
+  animation_ = StartRoutine(OnLevelAnimate());
+}
+
+void Dunrik_LevelSelection::InitSingleButton(engine::Button& button, int index) {
+  button.Owner().SetActive(false);
+  button.SetInteractable(index < unlockedLevels);
+  if (index == unlockedLevels && index < PlayableLevels) {
+    InstantiateWatchAd(button.Owner(), index);
+  }
+}
+
+void Dunrik_LevelSelection::InitListButton(engine::Button& button, int index) {
+  engine::SceneObject& object = button.Owner();
+  if (auto* label = object.GetComponentInChildren<engine::Text>(true)) {
+    if (showName) {
+      label->SetText("Level " + std::to_string(index + 1));
+    } else {
+      label->Owner().SetActive(false);
+    }
+  }
+  button.SetInteractable(false);
+  engine::SceneObject* lock = object.FindChild(kLockStatusName);
+  auto* lockImage = lock != nullptr ? lock->GetComponent<engine::Image>() : nullptr;
+  if (lockImage != nullptr) {
+    ApplyPicture(*lockImage, LevelLockImages, index, "locked picture");
+    lock->SetActive(true);
+  } else {
+    LogScreenError("'" + object.Path() + "' has no \"lock status\" image");
+  }
+  auto* picture = object.GetComponent<engine::Image>();
+  if (picture != nullptr) {
+    ApplyPicture(*picture, LevelImages, index, "picture");
+    picture->SetEnabled(false);
+  }
+  if (index < unlockedLevels && index < PlayableLevels) {
+    button.SetInteractable(true);
+    if (lock != nullptr) {
+      lock->SetActive(false);
+    }
+    if (picture != nullptr) {
+      picture->SetEnabled(true);
+    }
+  } else if (index == unlockedLevels && index < PlayableLevels) {
+    InstantiateWatchAd(object, index);
+  }
+}
+
+engine::Routine Dunrik_LevelSelection::OnLevelAnimate() {
+  float delay = 0.0f;
+  for (std::size_t i = 0; LevelsList && i < LevelsList->ChildCount(); ++i) {
+    co_await engine::EndOfFrame{};
+    // The list may have changed while this pass waited.
+    if (!LevelsList || i >= LevelsList->ChildCount()) {
+      break;
+    }
+    delay += kAnimationStepSeconds;
+    engine::SceneObject& child = *LevelsList->Child(i);
+    auto* animation = child.GetComponent<engine::AppearAnimation>();
+    if (animation == nullptr) {
+      LogScreenError("'" + child.Path() + "' has no appear animation");
+      continue;
+    }
+    animation->enabled = true;
+    animation->startDelay = delay;
+    animation->Rebuild();
+    animation->Restart();
+  }
+}
+
+void Dunrik_LevelSelection::InstantiateWatchAd(engine::SceneObject& parent, int index) {
+  if (!watchAdSettings.showWatchAd) {
+    return;
+  }
+  if (!watchAdSettings.watchAdTemplate) {
+    LogScreenError("no watch-ad template");
+    return;
+  }
+  engine::SceneObject* control =
+      GetEngine().Instantiate(*watchAdSettings.watchAdTemplate.source, &parent);
+  if (control == nullptr) {
+    return;  // the engine has logged why
+  }
+  watchAdInstance = control->Ref();
+  if (auto* rect = control->GetComponent<engine::RectTransform>()) {
+    engine::RectPresetExtensions::SetPivot(*rect, watchAdSettings.watchAdPivot);
+    engine::RectPresetExtensions::SetAnchor(*rect, watchAdSettings.watchAdAnchor, 0, 0);
+  }
+  if (auto* button = control->GetComponentInChildren<engine::Button>(true)) {
+    button->onClick.SetAction([self = Owner().Ref(), this] {
+      if (self) {
+        ShowRewardedVideo();
+      }
+    });
+  } else {
+    LogScreenError("the watch-ad control has no button");
+  }
+  levelToUnlock = index + 1;
+}
+
+engine::Button* Dunrik_LevelSelection::ShownButton() const {
+  if (currentIndex < 0 || currentIndex >= static_cast<int>(LevelButtons.size())) {
+    return nullptr;
+  }
+  return LevelButtons[static_cast<std::size_t>(currentIndex)].Get();
+}
+
+int Dunrik_LevelSelection::LevelCount() const {
+  // Never past the buttons there are, however many levels the mode has.
+  return std::min(PlayableLevels, static_cast<int>(LevelButtons.size()));
+}
+
+void Dunrik_LevelSelection::Setlevel() {
+  engine::Button* button = ShownButton();
+  if (button == nullptr) {
+    LogScreenError("no level button to show at index " + std::to_string(currentIndex));
+    return;
+  }
+  button->Owner().SetActive(true);
+  if (lockStatus) {
+    lockStatus->SetActive(!button->interactable);
+  }
+  if (levelName) {
+    levelName->SetText("LEVEL " + button->Owner().Name());
+  }
+}
+
+void Dunrik_LevelSelection::Next() {
+  if (engine::Button* button = ShownButton()) {
+    button->Owner().SetActive(false);
+  }
+  currentIndex = currentIndex >= LevelCount() - 1 ? 0 : currentIndex + 1;
+  Setlevel();
+}
+
+void Dunrik_LevelSelection::Previous() {
+  if (engine::Button* button = ShownButton()) {
+    button->Owner().SetActive(false);
+  }
+  currentIndex = currentIndex <= 0 ? LevelCount() - 1 : currentIndex - 1;
+  Setlevel();
+}
+
+void Dunrik_LevelSelection::PlayLevel(int level) {
+  GameManager::Instance().CurrentLevel = level;
+  if (LoadingScreen) {
+    LoadingScreen->SetActive(true);
+  }
+  StartRoutine(LevelStart(
+      GetEngine(), LevelStartSettings{true, kLoadingWait, engine::NameOf(NextScene), FillBar}));
+}
+
+void Dunrik_LevelSelection::BackBtn() {
+  GetEngine().LoadScene(engine::NameOf(PreviousScene));
+}
+
+void Dunrik_LevelSelection::ShowRewardedVideo() {
+  ads::AdsPackage& package = ads::AdsPackage::Instance();
+  if (!package.IsRewardedReady()) {
+    ShowMessage(std::string(kAdNotAvailable));
+    return;
+  }
+  package.ShowRewarded([self = Owner().Ref(), this, mode = GameManager::Instance().CurrentMode,
+                        level = levelToUnlock](bool completed, const std::string& advertiser) {
+    if (self) {
+      RewardedVideoCompleted(completed, advertiser);
+      return;
+    }
+    // The screen went while the video was up (a scene change); the reward was earned all
+    // the same, and the mode manager outlives every screen.
+    LogRewardLine(level);
+    if (Dunrik_ModeManager* modes = Dunrik_ModeManager::Instance(); completed && modes) {
+      modes->UpdateUnlockLevels(mode, level);
+    }
+  });
+}
+
+void Dunrik_LevelSelection::RewardedVideoCompleted(bool completed,
+                                                   const std::string& /*advertiser*/) {
+  LogRewardLine(levelToUnlock);
+  if (!completed) {
+    return;
+  }
+  if (Dunrik_ModeManager* modes = Dunrik_ModeManager::Instance()) {
+    modes->UpdateUnlockLevels(GameManager::Instance().CurrentMode, levelToUnlock);
+  }
+  if (watchAdInstance) {
+    GetEngine().Remove(*watchAdInstance.Get());
+  }
+  CacheButtons();
+  LevelsInit();
+}
+
+void Dunrik_LevelSelection::ShowMessage(const std::string& value) {
+  if (!message) {
+    LogScreenError("no message pop-up for '" + value + "'");
+    return;
+  }
+  message->SetText(value);
+  if (engine::SceneObject* popup = message->Owner().Parent()) {
+    popup->SetActive(true);
+  }
+}
+
+void Dunrik_LevelSelection::ShowAds(const std::string& SceneName) {
+  Dunrik_AdsManager::ShowInterstitial(SceneName);
+}

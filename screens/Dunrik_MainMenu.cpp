@@ -1,0 +1,172 @@
+#include "screens/Dunrik_MainMenu.h"
+
+#include <string>
+
+#include "core/Dunrik_InventoryManager.h"
+#include "core/Dunrik_ModeManager.h"
+#include "core/Dunrik_PlayerManager.h"
+#include "core/Dunrik_SaveLoad.h"
+#include "core/GameManager.h"
+#include "core/SaveData.h"
+#include "economy/Dunrik_AdsManager.h"
+#include "platform/ads/AdsPackage.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EnumNames.h"
+#include "platform/engine/Toggle.h"
+#include "platform/engine/Url.h"
+#include "screens/AppLinks.h"
+#include "screens/LevelStart.h"
+
+namespace {
+
+constexpr engine::RealSeconds kGarageWait{1.0};
+
+// The identifier can only ever be the one "id" query value of the address.
+std::string WithId(const std::string& address, const std::string& id) {
+  return address + "?id=" + engine::PercentEncode(id);
+}
+
+}  // namespace
+
+const engine::ComponentType& Dunrik_MainMenu::StaticType() {
+  static const engine::ComponentType type =
+      engine::ComponentType::Define<Dunrik_MainMenu>("Dunrik_MainMenu")
+          .Field("NextScene", &Dunrik_MainMenu::NextScene)
+          .Field("GrageScene", &Dunrik_MainMenu::GrageScene)
+          .Field("HelpScreen", &Dunrik_MainMenu::HelpScreen)
+          .Field("ExitDialogue", &Dunrik_MainMenu::ExitDialogue)
+          .Field("consentCheck", &Dunrik_MainMenu::consentCheck)
+          .Field("LoadingScreen", &Dunrik_MainMenu::LoadingScreen)
+          .Field("FillBar", &Dunrik_MainMenu::FillBar)
+          .Field("totalCoins", &Dunrik_MainMenu::totalCoins)
+          .Field("totalGems", &Dunrik_MainMenu::totalGems)
+          .Operation("PlayBtn", &Dunrik_MainMenu::PlayBtn)
+          .Operation("OpenGrage", &Dunrik_MainMenu::OpenGrage)
+          .Operation("ShowAds", &Dunrik_MainMenu::ShowAds)
+          .Operation("SetConsent", &Dunrik_MainMenu::SetConsent)
+          .Operation("ShowPrivacy", &Dunrik_MainMenu::ShowPrivacy)
+          .Operation("ShowRateUs", &Dunrik_MainMenu::ShowRateUs)
+          .Operation("MoreFunBtn", &Dunrik_MainMenu::MoreFunBtn)
+          .Operation("Exit", &Dunrik_MainMenu::Exit)
+          .Operation("ResetSaveData", &Dunrik_MainMenu::ResetSaveData);
+  return type;
+}
+
+void Dunrik_MainMenu::SetShown(const engine::ObjectRef& object, bool shown) {
+  if (object) {
+    object->SetActive(shown);
+  }
+}
+
+void Dunrik_MainMenu::OnCreate() {
+  ShowConsent(ads::AdsPackage::Instance().GetConsent() == ads::Consent::Accepted);
+}
+
+void Dunrik_MainMenu::OnStart() {
+  engine::Engine& engine = GetEngine();
+  // A level left from its pause panel arrives with the clock and the sound stopped.
+  engine.Time().SetTimeScale(1.0);
+  engine.Audio().SetPaused(false);
+  if (!GameManager::Instance().Initialized) {
+    GameManager::Instance().InitializeGame(engine);
+  }
+  InitializeUI();
+  Dunrik_AdsManager::ShowBanner(ads::BannerPosition::Top);
+}
+
+void Dunrik_MainMenu::OnUpdate() {
+  if (GetEngine().Input().IsDown(engine::Key::Back)) {
+    SetShown(ExitDialogue, true);
+  }
+}
+
+void Dunrik_MainMenu::InitializeUI() {
+  SetShown(HelpScreen, false);
+  SetShown(ExitDialogue, false);
+  LoadCurrencyUI();
+}
+
+void Dunrik_MainMenu::LoadCurrencyUI() {
+  const Dunrik_InventoryManager* inventory = Dunrik_InventoryManager::Instance();
+  if (inventory == nullptr) {
+    return;
+  }
+  if (totalCoins) {
+    totalCoins->SetText(std::to_string(inventory->Coins()));
+  }
+  if (totalGems) {
+    totalGems->SetText(std::to_string(inventory->Gems()));
+  }
+}
+
+void Dunrik_MainMenu::PlayBtn() {
+  GetEngine().LoadScene(engine::NameOf(NextScene));
+}
+
+void Dunrik_MainMenu::OpenGrage() {
+  SetShown(LoadingScreen, true);
+  StartRoutine(LevelStart(
+      GetEngine(), LevelStartSettings{false, kGarageWait, engine::NameOf(GrageScene), FillBar}));
+}
+
+void Dunrik_MainMenu::ShowAds() {
+  Dunrik_AdsManager::ShowBanner(ads::BannerPosition::Top);
+}
+
+void Dunrik_MainMenu::SetConsent(bool value) {
+  ads::AdsPackage::Instance().RecordConsent(value);
+  ShowConsent(value);
+}
+
+void Dunrik_MainMenu::ShowConsent(bool accepted) {
+  SetShown(consentCheck, accepted);
+  // The tick box holding the mark starts from the recorded answer, so one press always flips
+  // what the player sees.
+  if (consentCheck && consentCheck->Parent() != nullptr) {
+    if (auto* box = consentCheck->Parent()->GetComponent<engine::Toggle>()) {
+      box->SetIsOnWithoutNotify(accepted);
+    }
+  }
+}
+
+void Dunrik_MainMenu::ShowPrivacy() {
+  GetEngine().App().OpenUrl(AppLinks::Load(GetEngine()).privacyPolicyUrl);
+}
+
+void Dunrik_MainMenu::ShowRateUs() {
+  engine::Application& app = GetEngine().App();
+  app.OpenUrl(WithId(AppLinks::Load(GetEngine()).storeDetailsUrl, app.PackageIdentifier()));
+}
+
+void Dunrik_MainMenu::MoreFunBtn() {
+  const AppLinks links = AppLinks::Load(GetEngine());
+  GetEngine().App().OpenUrl(WithId(links.storePublisherUrl, links.publisherIdentifier));
+}
+
+void Dunrik_MainMenu::Exit() {
+  GetEngine().App().Quit();
+}
+
+void Dunrik_MainMenu::ResetSaveData() {
+  Dunrik_SaveLoad::DeleteProgress();
+  SaveData::MakeNewCurrent();
+  // No file now: writes the fresh record with its digest.
+  Dunrik_SaveLoad::LoadProgress();
+  ReadoptProgress();
+  LoadCurrencyUI();
+}
+
+void Dunrik_MainMenu::ReadoptProgress() {
+  // As at start-up, modes first; each manager's own set-up seeds or rebuilds its list in the
+  // fresh record and saves, so the old lists belong to nobody and can never be written back.
+  if (Dunrik_ModeManager* modes = Dunrik_ModeManager::Instance()) {
+    modes->Initialize();
+  }
+  if (Dunrik_InventoryManager* inventory = Dunrik_InventoryManager::Instance()) {
+    inventory->Initialize();
+  }
+  // The roster creates itself on first use; one already in use adopts the fresh list again.
+  engine::Engine& engine = GetEngine();
+  Dunrik_PlayerManager::Instance(engine).Initialize(engine);
+}

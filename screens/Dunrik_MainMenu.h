@@ -1,0 +1,56 @@
+// Controller of the main menu: shows the coin and gem balances and the top banner, leads on to
+// NextScene at once and to the garage through the loading routine, opens help, the exit dialog
+// and the web pages, keeps the advertising-consent tick box and resets progress.
+// Lives as long as its scene; the garage load waits 1 s of real time, whatever the game clock.
+#pragma once
+
+#include "core/Scenes.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Text.h"
+
+class Dunrik_MainMenu : public engine::Component {
+ public:
+  static const engine::ComponentType& StaticType();
+  const engine::ComponentType& Type() const override { return StaticType(); }
+
+  // Authored.
+  Scenes NextScene = Scenes::ModeSelection;
+  Scenes GrageScene = Scenes::PlayerSelection;
+  engine::ObjectRef HelpScreen;
+  engine::ObjectRef ExitDialogue;
+  // The tick mark; its parent is the consent tick box, kept in step with it.
+  engine::ObjectRef consentCheck;
+  engine::ObjectRef LoadingScreen;
+  engine::ComponentRef<engine::Image> FillBar;
+  engine::ComponentRef<engine::Text> totalCoins;
+  engine::ComponentRef<engine::Text> totalGems;
+
+  void InitializeUI();
+  void LoadCurrencyUI();
+  void PlayBtn();
+  void OpenGrage();
+  void ShowAds();
+  void SetConsent(bool value);
+  void ShowPrivacy();
+  void ShowRateUs();
+  void MoreFunBtn();
+  void Exit();
+  // Replaces the save file with a fresh record, then has the inventory, mode and roster
+  // managers take their lists from it as at start-up and shows the fresh balances.
+  void ResetSaveData();
+
+ protected:
+  // Once per scene: the tick mark follows the consent recorded with the advertising package.
+  void OnCreate() override;
+  // Once per scene.
+  void OnStart() override;
+  // Every frame: the device's back key shows the exit dialog while it is held.
+  void OnUpdate() override;
+
+ private:
+  void ShowConsent(bool accepted);
+  void ReadoptProgress();
+  static void SetShown(const engine::ObjectRef& object, bool shown);
+};

@@ -1,0 +1,240 @@
+#include "screens/Dunrik_ModeSelection.h"
+
+#include "core/Dunrik_ModeManager.h"
+#include "core/GameManager.h"
+#include "economy/Dunrik_AdsManager.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EnumNames.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/RectTransform.h"
+#include "screens/LevelStart.h"
+
+namespace {
+
+std::vector<engine::SceneObject*> ChildrenOf(const engine::ObjectRef& parent) {
+  std::vector<engine::SceneObject*> children;
+  if (parent) {
+    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+      children.push_back(parent->Child(i));
+    }
+  }
+  return children;
+}
+
+ModeItem MakeModeItem(engine::SceneObject& entry) {
+  ModeItem item;
+  // Hidden texts count: a rebuild over fixed slots must find the text an earlier build hid.
+  if (auto* text = entry.GetComponentInChildren<engine::Text>(true)) {
+    item.modeNameText = engine::ComponentRef<engine::Text>(text->Owner().Ref(), text);
+  }
+  if (auto* button = entry.GetComponent<engine::Button>()) {
+    item.ModeButton = engine::ComponentRef<engine::Button>(entry.Ref(), button);
+  }
+  if (engine::SceneObject* lock = entry.FindChild("lock status")) {
+    item.lockStatus = lock->Ref();
+  }
+  if (engine::SceneObject* watchAd = entry.FindChild("watch Ad")) {
+    item.watchAdBtn = watchAd->Ref();
+  }
+  return item;
+}
+
+// The engine has no layout group: copies of the template would all sit on one spot, so each
+// is anchored at its share of the list's width.
+void PlaceInList(engine::SceneObject& entry, std::size_t index, std::size_t count) {
+  if (auto* rect = entry.GetComponent<engine::RectTransform>()) {
+    const float x = (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
+    rect->anchorMin.x = x;
+    rect->anchorMax.x = x;
+  }
+}
+
+void SetShown(const engine::ObjectRef& object, bool shown) {
+  if (object) {
+    object->SetActive(shown);
+  }
+}
+
+}  // namespace
+
+const engine::ComponentType& Dunrik_ModeSelection::StaticType() {
+  using Self = Dunrik_ModeSelection;
+  static const engine::ComponentType type =
+      engine::ComponentType::Define<Self>("Dunrik_ModeSelection")
+          .Field("PreviousScene", &Self::PreviousScene)
+          .Field("NextScene", &Self::NextScene)
+          .Field("LoadingScreen", &Self::LoadingScreen)
+          .Field("FillBar", &Self::FillBar)
+          .Field("selectedType", &Self::selectedType)
+          .Field("SinglePanel", &Self::SinglePanel)
+          .Field("ListPanel", &Self::ListPanel)
+          .Field("showName", &Self::showName)
+          .Field("ModesList", &Self::ModesList)
+          .Field("ModeItemTemplate", &Self::ModeItemTemplate)
+          .Field("dynamicList", &Self::dynamicList)
+          .Field("ButtonClick", &Self::ButtonClick)
+          .Operation("BackBtn", &Self::BackBtn)
+          .Operation("UnlockMode", &Self::UnlockMode)
+          .Operation("ReloadUI", &Self::ReloadUI)
+          .Operation("PlayMode", &Self::PlayMode)
+          .Operation("ShowAds", &Self::ShowAds);
+  return type;
+}
+
+void Dunrik_ModeSelection::OnStart() {
+  engine::Engine& engine = GetEngine();
+  if (FillBar) {
+    FillBar->SetFillAmount(0.0f);
+  }
+  engine.Time().SetTimeScale(1.0);
+  engine.Audio().SetPaused(false);
+  SetShown(LoadingScreen, false);
+  if (!GameManager::Instance().Initialized) {
+    GameManager::Instance().InitializeGame(engine);
+  }
+  if (InitializeModesData()) {
+    CacheButtons();
+    CheckConditions();
+  }
+}
+
+void Dunrik_ModeSelection::OnUpdate() {
+  if (GetEngine().Input().IsDown(engine::Key::Back)) {
+    BackBtn();
+  }
+}
+
+bool Dunrik_ModeSelection::InitializeModesData() {
+  Dunrik_ModeManager* manager = Dunrik_ModeManager::Instance();
+  if (manager == nullptr || !manager->modesData || manager->modesData->empty()) {
+    engine::LogError("Modes Data not defined");
+    return false;
+  }
+  manager->CheckConditions();
+  // Kept after the check, which re-reads the save record: should a reset have replaced the
+  // record, the screen shows the list the manager now holds, not the old one.
+  modesData = manager->modesData;
+  return true;
+}
+
+std::vector<engine::SceneObject*> Dunrik_ModeSelection::BuildListEntries() {
+  if (!ModesList) {
+    return {};
+  }
+  // Entries of an earlier build go first; removal detaches them at once.
+  while (ModesList->ChildCount() > 0) {
+    GetEngine().Remove(*ModesList->Child(ModesList->ChildCount() - 1));
+  }
+  std::vector<engine::SceneObject*> entries;
+  if (!ModeItemTemplate) {
+    return entries;
+  }
+  const std::size_t count = modesData->size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (engine::SceneObject* entry =
+            GetEngine().Instantiate(*ModeItemTemplate.source, ModesList.Get())) {
+      PlaceInList(*entry, i, count);
+      entries.push_back(entry);
+    }
+  }
+  return entries;
+}
+
+std::vector<engine::SceneObject*> Dunrik_ModeSelection::EntryObjects() {
+  if (selectedType == ShowType::single) {
+    return ChildrenOf(SinglePanel);
+  }
+  return dynamicList ? BuildListEntries() : ChildrenOf(ModesList);
+}
+
+void Dunrik_ModeSelection::CacheButtons() {
+  if (!modesData) {
+    return;
+  }
+  const bool single = selectedType == ShowType::single;
+  SetShown(ListPanel, !single);
+  SetShown(SinglePanel, single);
+
+  const std::vector<engine::SceneObject*> entries = EntryObjects();
+  modeItems.clear();
+  for (std::size_t i = 0; i < modesData->size() && i < entries.size(); ++i) {
+    modeItems.push_back(MakeModeItem(*entries[i]));
+    entries[i]->SetActive(true);
+  }
+  if (modeItems.size() < modesData->size()) {
+    engine::LogError("Modes items are less than Defined Modes in Gameplay");
+    return;
+  }
+  for (std::size_t i = 0; i < modeItems.size(); ++i) {
+    WireEntry(modeItems[i], (*modesData)[i].ModeName);
+  }
+}
+
+void Dunrik_ModeSelection::WireEntry(const ModeItem& item, const std::string& modeName) {
+  if (engine::Button* button = item.ModeButton.Get()) {
+    // The actions may outlive this controller only by a frame; they check before calling.
+    const engine::ComponentRef<Dunrik_ModeSelection> self(Owner().Ref(), this);
+    button->onClick.ClearActions();
+    button->onClick.AddAction([self, modeName] {
+      if (self) {
+        self->PlayMode(modeName);
+      }
+    });
+    button->onClick.AddAction([click = ButtonClick] {
+      if (click) {
+        click->Play();
+      }
+    });
+    button->Owner().SetName(modeName);
+  }
+  if (engine::Text* text = item.modeNameText.Get()) {
+    if (showName) {
+      text->SetText(modeName);
+    } else {
+      text->Owner().SetActive(false);
+    }
+  }
+}
+
+void Dunrik_ModeSelection::CheckConditions() {
+  if (!modesData) {
+    return;
+  }
+  for (std::size_t i = 0; i < modeItems.size() && i < modesData->size(); ++i) {
+    const bool locked = (*modesData)[i].locked;
+    const ModeItem& item = modeItems[i];
+    if (item.ModeButton) {
+      item.ModeButton->SetInteractable(!locked);
+    }
+    SetShown(item.lockStatus, locked);
+    SetShown(item.watchAdBtn, locked);
+  }
+}
+
+void Dunrik_ModeSelection::PlayMode(const std::string& modeName) {
+  // Read by the level selection and gameplay scenes.
+  GameManager::Instance().CurrentMode = modeName;
+  SetShown(LoadingScreen, true);
+  StartRoutine(LevelStart(GetEngine(), LevelStartSettings{true, engine::RealSeconds{3.0},
+                                                          engine::NameOf(NextScene), FillBar}));
+}
+
+void Dunrik_ModeSelection::BackBtn() {
+  GetEngine().LoadScene(engine::NameOf(PreviousScene));
+}
+
+void Dunrik_ModeSelection::UnlockMode(const std::string& modeName) {
+  if (Dunrik_ModeManager* manager = Dunrik_ModeManager::Instance()) {
+    manager->UnlockMode(modeName);
+  }
+}
+
+void Dunrik_ModeSelection::ReloadUI() {
+  CacheButtons();
+  CheckConditions();
+}
+
+void Dunrik_ModeSelection::ShowAds(const std::string& SceneName) {
+  Dunrik_AdsManager::ShowInterstitial(SceneName);
+}
