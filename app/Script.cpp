@@ -9,6 +9,8 @@
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/InputState.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Text.h"
 
 namespace {
 
@@ -107,6 +109,12 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
                               : Fail("expected scene '" + std::string(argument) + "' but '" +
                                      active + "' is active");
   }
+  if (command == "expect-text") {
+    return ExpectText(argument);
+  }
+  if (command == "drive") {
+    return Drive(argument);
+  }
   if (command == "ads") {
     return Ads(argument);
   }
@@ -114,6 +122,36 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
     return Outcome::Quit;
   }
   return Bad("unknown command '" + std::string(command) + "'");
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectText(std::string_view argument) {
+  const auto [path, expected] = SplitWord(argument);
+  if (path.empty()) {
+    return Bad("expect-text needs an object path and a text");
+  }
+  const engine::SceneObject* object = game_.Engine().FindByPath(path);
+  const auto* text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
+  if (text == nullptr) {
+    return Fail("expect-text: no text at '" + std::string(path) + "'");
+  }
+  if (text->text != expected) {
+    return Fail("expected '" + std::string(path) + "' to read \"" + std::string(expected) +
+                "\" but it reads \"" + text->text + "\"");
+  }
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Drive(std::string_view argument) {
+  const auto [name, value] = SplitWord(argument);
+  const auto axis = engine::AxisFromName(name);
+  float amount = 0.0f;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), amount);
+  if (!axis || error != std::errc() || end != value.data() + value.size() || amount < -1.0f ||
+      amount > 1.0f) {
+    return Bad("drive needs throttle, brake or steer and a value from -1 to 1");
+  }
+  game_.Engine().Input().SetAxis(*axis, amount);
+  return Outcome::Continue;
 }
 
 ScriptRunner::Outcome ScriptRunner::Key(std::string_view argument) {

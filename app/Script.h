@@ -3,9 +3,11 @@
 //   frames N                    run N frames of 1/60 s
 //   wait SECONDS                run as many frames as make up SECONDS
 //   click OBJECT-PATH           press a button as the window would
-//   key down|up NAME            press or release a key (Back)
+//   key down|up NAME            press or release a key (Back, Handbrake)
 //   dump                        print the object tree of the loaded scenes
 //   expect-scene NAME           fail unless NAME is the active scene
+//   expect-text PATH TEXT       fail unless the text at PATH reads TEXT (the rest of the line)
+//   drive throttle|brake|steer V  the player's analogue input, V from -1 to 1
 //   ads interstitial ready|none whether an interstitial is available
 //   ads rewarded ready|none     whether a rewarded video is available
 //   ads rewarded complete|skip  the rewarded video on screen is watched to the end or closed
@@ -34,6 +36,8 @@ class ScriptRunner {
   Outcome Execute(std::string_view command, std::string_view argument);
   Outcome Ads(std::string_view argument);
   Outcome Key(std::string_view argument);
+  Outcome ExpectText(std::string_view argument);
+  Outcome Drive(std::string_view argument);
   Outcome Fail(std::string_view message);
   Outcome Bad(std::string_view message);
 

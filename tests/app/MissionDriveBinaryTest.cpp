@@ -88,6 +88,11 @@ TEST_F(MissionDriveBinaryTest, FailuresEndTheRunWithTheirExitCodes) {
       {"jump 3\n", 2, "unknown command 'jump'"},
       {"frames -4\n", 2, "frames needs a whole number"},
       {"key down Enter\n", 2, "key needs down or up"},
+      {"frames 1\nexpect-text Canvas/Title MISSION  DRIVE\n", 1, "but it reads \"MISSION DRIVE\""},
+      {"frames 1\nexpect-text Canvas Anything\n", 1, "no text at 'Canvas'"},
+      {"drive throttle 1.5\n", 2, "drive needs"},
+      {"drive gas 1\n", 2, "drive needs"},
+      {"frames 1\nexpect-text Canvas/Title MISSION DRIVE\ndrive steer -0.5\n", 0, ""},
       {"ads interstitial none\nads rewarded ready\nkey down Back\nkey up Back\nquit\nfoo\n", 0, ""},
   };
   for (const Case& c : cases) {
