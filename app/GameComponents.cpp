@@ -2,14 +2,39 @@
 
 #include "core/Dunrik_InventoryManager.h"
 #include "core/Dunrik_ModeManager.h"
+#include "gameplay/ChaseCamera.h"
+#include "gameplay/CopyArrowRotation.h"
+#include "gameplay/DrawRays.h"
+#include "gameplay/Dunrik_GameController.h"
+#include "gameplay/EventsTrigger.h"
+#include "gameplay/InstantiateObject.h"
+#include "gameplay/LevelInstruction.h"
+#include "gameplay/Lights.h"
+#include "gameplay/NumberCounter.h"
+#include "gameplay/OFFArrow.h"
+#include "gameplay/ObjectRotator.h"
+#include "gameplay/PauseOnBack.h"
+#include "gameplay/PlayerTrigger.h"
+#include "gameplay/RaceResult.h"
+#include "gameplay/TaskManager.h"
 #include "platform/engine/AppearAnimation.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/CutscenePlayer.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/MeshRenderer.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Rigidbody.h"
 #include "platform/engine/Slider.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Toggle.h"
+#include "platform/racing/AIDriver.h"
+#include "platform/racing/RaceManager.h"
+#include "platform/racing/RaceStatistics.h"
+#include "platform/vehicle/CarController.h"
 #include "screens/Dunrik_LevelSelection.h"
 #include "screens/Dunrik_MainMenu.h"
 #include "screens/Dunrik_ModeSelection.h"
@@ -28,9 +53,34 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &Dunrik_ModeManager::StaticType(),
            &Dunrik_InventoryManager::StaticType(),
            &Dunrik_SplashScreen::StaticType(),
-           &Dunrik_MainMenu::StaticType(),
            &Dunrik_ModeSelection::StaticType(),
            &Dunrik_LevelSelection::StaticType(),
+           &Dunrik_MainMenu::StaticType(),
+           &Dunrik_GameController::StaticType(),
+           &NumberCounter::StaticType(),
+           &RaceResult::StaticType(),
+           &TaskManager::StaticType(),
+           &PlayerTrigger::StaticType(),
+           &EventsTrigger::StaticType(),
+           &InstantiateObject::StaticType(),
+           &LevelInstruction::StaticType(),
+           &OFFArrow::StaticType(),
+           &DrawRays::StaticType(),
+           &CopyArrowRotation::StaticType(),
+           &ObjectRotator::StaticType(),
+           &Lights::StaticType(),
+           &ChaseCamera::StaticType(),
+           &PauseOnBack::StaticType(),
+           &engine::Camera::StaticType(),
+           &racing::RaceManager::StaticType(),
+           &racing::AIDriver::StaticType(),
+           &racing::RaceStatistics::StaticType(),
+           &engine::Collider::StaticType(),
+           &engine::Rigidbody::StaticType(),
+           &engine::MeshRenderer::StaticType(),
+           &engine::Light::StaticType(),
+           &engine::CutscenePlayer::StaticType(),
+           &vehicle::CarController::StaticType(),
        }) {
     registry.Register(*type);
   }

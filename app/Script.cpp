@@ -6,6 +6,7 @@
 
 #include "app/HeadlessGame.h"
 #include "app/ObjectDump.h"
+#include "gameplay/Autopilot.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/InputState.h"
 #include "platform/engine/Log.h"
@@ -114,6 +115,13 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
   }
   if (command == "drive") {
     return Drive(argument);
+  }
+  if (command == "autopilot") {
+    if (argument != "on" && argument != "off") {
+      return Bad("autopilot needs on or off");
+    }
+    return Autopilot::Set(game_.Engine(), argument == "on") ? Outcome::Continue
+                                                            : Fail("autopilot: no level");
   }
   if (command == "ads") {
     return Ads(argument);

@@ -8,6 +8,8 @@
 //   expect-scene NAME           fail unless NAME is the active scene
 //   expect-text PATH TEXT       fail unless the text at PATH reads TEXT (the rest of the line)
 //   drive throttle|brake|steer V  the player's analogue input, V from -1 to 1
+//   autopilot on|off            the AI driver drives the player's car through the level, or
+//                               hands it back
 //   ads interstitial ready|none whether an interstitial is available
 //   ads rewarded ready|none     whether a rewarded video is available
 //   ads rewarded complete|skip  the rewarded video on screen is watched to the end or closed

@@ -29,4 +29,15 @@ class GameManager {
   // Once per process: loads or creates the save file, then creates the mode manager and the
   // inventory manager from their resources. Later calls do nothing.
   void InitializeGame(engine::Engine& engine);
+
+  // Reports of the level being played, for code that has no task manager at hand. They reach
+  // the level controller of the scene object tagged "GameController"; when there is none they
+  // log an error and change nothing.
+  // One objective met: Objectives drops by 1 (never below 0), then the controller's check.
+  void TaskComplete(engine::Engine& engine);
+  // The level is lost for the reason with that index; a second loss is only warned about.
+  void GameLoose(engine::Engine& engine, int reasonIndex);
+  // Stop and restart the level countdown.
+  void PauseTimer(engine::Engine& engine);
+  void ResumeTimer(engine::Engine& engine);
 };

@@ -1,17 +1,76 @@
 #include "gameplay/Dunrik_GameController.h"
 
 #include "core/GameManager.h"
+#include "economy/Dunrik_AdsManager.h"
 #include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
 
 const engine::ComponentType& Dunrik_GameController::StaticType() {
+  using C = Dunrik_GameController;
   static const engine::ComponentType type =
-      engine::ComponentType::Define<Dunrik_GameController>("Dunrik_GameController")
-          .Operation("OnLevelCheck", &Dunrik_GameController::OnLevelCheck);
+      engine::ComponentType::Define<C>("Dunrik_GameController")
+          .Field("PreviousScene", &C::PreviousScene)
+          .Field("NextScene", &C::NextScene)
+          .Field("Game_Elements", &C::Game_Elements)
+          .Field("SFX_Elements", &C::SFX_Elements)
+          .Field("ShowLevelObjective", &C::ShowLevelObjective)
+          .Field("gameModes", &C::gameModes)
+          .Field("ReasonBased", &C::ReasonBased)
+          .Field("States", &C::States)
+          .Field("GameWinDelay", &C::GameWinDelay)
+          .Field("GameLooseDelay", &C::GameLooseDelay)
+          .Field("levelCompleteUI", &C::levelCompleteUI)
+          .Field("RaceKitObject", &C::RaceKitObject)
+          .Field("playerCars", &C::playerCars)
+          .Field("Racemanager", &C::Racemanager)
+          .Field("debugMode", &C::debugMode)
+          .Field("onLevelComplete", &C::onLevelComplete)
+          .Field("onFinalComplete", &C::onFinalComplete)
+          .Field("onLevelFailed", &C::onLevelFailed)
+          .Operation("OnLevelCheck", &C::OnLevelCheck)
+          .Operation("PauseGame", &C::PauseGame)
+          .Operation("ResumeGame", &C::ResumeGame)
+          .Operation("RetryLevel", &C::RetryLevel)
+          .Operation("NextLevel", &C::NextLevel)
+          .Operation("MainMenu", &C::MainMenu)
+          .Operation("ModeSelection", &C::ModeSelection)
+          .Operation("LevelStart", &C::LevelStart)
+          .Operation("_2XReward", &C::_2XReward)
+          .Operation("UpdateLevelCompleteUI", &C::UpdateLevelCompleteUI)
+          .Operation("DisableAudio", &C::DisableAudio)
+          .Operation("ShowAlertObject", &C::ShowAlertObject);
   return type;
 }
 
-void Dunrik_GameController::OnLevelCheck(int /*reasonIndex*/) {}
+void Dunrik_GameController::OnStart() {
+  engine::Engine& engine = GetEngine();
+  GameManager::Instance().GameStatus.reset();
+  // A scene reached from a paused game starts running.
+  engine.Time().SetTimeScale(1.0);
+  engine.Audio().SetPaused(false);
+  Init();
+  // Also when set-up stopped early.
+  Dunrik_AdsManager::HideBanner();
+}
 
 int Dunrik_GameController::SpecifyCurrentLevel() const {
   return GameManager::Instance().CurrentLevel;
+}
+
+void Dunrik_GameController::SetShown(const engine::ObjectRef& object, bool shown) {
+  if (object) {
+    object->SetActive(shown);
+  }
+}
+
+void Dunrik_GameController::DisableAudio() {
+  for (const engine::ObjectRef& music : SFX_Elements.BGMusicLoops) {
+    SetShown(music, false);
+  }
+}
+
+void Dunrik_GameController::ShowAlertObject(int modeIndex) {
+  if (modeIndex >= 0 && modeIndex < static_cast<int>(gameModes.size())) {
+    SetShown(gameModes[static_cast<std::size_t>(modeIndex)].alertObject, true);
+  }
 }

@@ -1,19 +1,159 @@
 // The level controller of the gameplay scene: sets up the chosen mode's chosen level, runs its
 // countdown and objective sequence, decides the outcome, pays the rewards and leaves the level.
-// One per gameplay scene, tagged "GameController"; lives as long as its scene.
+// One per gameplay scene, tagged "GameController"; lives as long as its scene. Set-up runs once,
+// on its first frame; the countdown and the end sequence run on game time, the wait before
+// leaving on real time.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "core/InventoryItem.h"
+#include "core/ModeTypes.h"
+#include "core/Scenes.h"
+#include "gameplay/GameModesData.h"
+#include "gameplay/GameOver.h"
+#include "gameplay/Game_Dialogues.h"
+#include "gameplay/LevelCompleteUI.h"
+#include "gameplay/Level_Data.h"
+#include "gameplay/SFX_Objects.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/TemplateRef.h"
+#include "platform/racing/RaceManager.h"
 
 class Dunrik_GameController : public engine::Component {
  public:
   static const engine::ComponentType& StaticType();
   const engine::ComponentType& Type() const override { return StaticType(); }
 
-  // The decision after a completion report (reason 0) or a loss report (its reason index).
-  void OnLevelCheck(int reasonIndex);
-  // The level being played, 1-based.
-  int SpecifyCurrentLevel() const;
-  // The countdown is paused while set.
+  // Authored.
+  Scenes PreviousScene = Scenes::MainMenu;  // MainMenu loads it
+  Scenes NextScene = Scenes::GamePlay;      // NextLevel loads it
+  Game_Dialogues Game_Elements;
+  SFX_Objects SFX_Elements;
+  bool ShowLevelObjective = true;
+  std::vector<GameModesData> gameModes;  // in the mode manager's order of modes
+  bool ReasonBased = false;              // show the loss reason on the failure panel
+  std::vector<GameOver> States;          // loss reasons by index; 0 is time running out
+  float GameWinDelay = 0.0f;             // seconds of game time
+  float GameLooseDelay = 0.0f;           // seconds of game time
+  LevelCompleteUI levelCompleteUI;
+  engine::ObjectRef RaceKitObject;  // shown at the end of set-up, which starts the racing kit
+
+  // Run time.
+  engine::ObjectRef spawnPoints;  // the chosen mode's spawn node
+  engine::ObjectRef AudioSource_Parent;
+  engine::ObjectRef FX_AudioSource;  // every level sound effect plays on its source
+  int minutes = 0;
+  int seconds = 0;
+  std::string time;  // the clock text, minutes:seconds left
+  int reward = 0;    // amount of the last band that paid
+  float TimePerct = 0.0f;
+  int currentLevel = 1;  // 1-based
+  int FinishCount = 0;   // objectives announced so far
+  bool isTimerEnabled = false;
+  // The countdown is paused while set: its ticks change nothing, not even the clock text.
   bool TimerPaused = false;
+  std::vector<Level_Data> Levels;
+  int PlayableLevels = 6;  // the chosen mode's number of levels, from its saved record
+  std::string currentMode;
+  int adReward = 0;  // what the doubled reward pays
+  int LevelCoins = 0;
+  int LevelGems = 0;
+
+  // Authored.
+  std::vector<engine::TemplateRef> playerCars;  // by car number
+  engine::ComponentRef<racing::RaceManager> Racemanager;
+  ModeTypes debugMode = ModeTypes::Default;  // played without mode records or in an editor session
+
+  // Run time.
+  float LevelTime = 0.0f;  // seconds left on the countdown
+
+  // Authored: the end panels are shown by these events, fired once the win or loss delay is
+  // over. A won level fires onFinalComplete when it is the mode's last playable level and
+  // onLevelComplete otherwise.
+  engine::Event onLevelComplete;
+  engine::Event onFinalComplete;
+  engine::Event onLevelFailed;
+
+  // Set-up (Dunrik_GameControllerSetUp.cpp). Init stops, with an error line, when no mode can
+  // be played or the chosen level is not in the scene; nothing then runs.
+  void Init();
+  bool InitializeModesData();
+  // The first record of that mode name, or nullptr.
+  const GameModesData* FindModeData(const std::string& modeName) const;
+  void InitializeLevel();
+  // A copy of item under spawnPoint, at its placement; an empty template is skipped.
+  void SpawnItem(const engine::TemplateRef& item, engine::SceneObject* spawnPoint);
+  void InitializeAudio(const std::string& sourceName);
+  void ActivateLevel();
+  void LevelSpecificDecisions();
+  int SpecifyCurrentLevel() const;
+  void DisableAudio();
+  // Shows the alert object of the mode record at that index, if it has one.
+  void ShowAlertObject(int modeIndex);
+
+  // Objectives, countdown and outcome (Dunrik_GameControllerOutcome.cpp).
+  void ActivateFinishPoint();
+  void ShowInstruction();
+  // One tick of the countdown, at once and then every second of game time.
+  void GameTimer();
+  void ConvertTime();
+  // The decision after a completion report (reason 0) or a loss report (its reason index).
+  // Ignored while no level is being played: before set-up has finished, after it failed, and
+  // once the level has ended, so a late report neither pays again nor ends the level twice.
+  void OnLevelCheck(int reasonIndex);
+  // The end sequence: stops the countdown, waits, fires the end panel's event, re-checks the
+  // modes after a win and asks for an interstitial.
+  engine::Routine OnLevelStatus();
+  void SetGameOverReason(int reasonIndex);
+  void PauseGame();
+  void ResumeGame();
+  // The leave operations show LoadingScreen and start LevelStart; once one has started, the
+  // others do nothing (the scene is on its way out).
+  void RetryLevel();
+  // Nothing at all on the mode's last playable level; otherwise plays the level after this one.
+  void NextLevel();
+  void MainMenu();
+  void ModeSelection();
+  void LevelStart(const std::string& sceneName);
+
+  // Rewards (Dunrik_GameControllerRewards.cpp).
+  void GiveRewards();
+  void CalculateRewardAmount(int bandIndex);
+  InventoryItem GetReward(int bandIndex) const;
+  void SetLevelRewards(const std::string& rewardName, int amount);
+  // Pays the last paying band of adRewardType again, at most once per played level; later
+  // calls do nothing.
+  void _2XReward();
+  void UpdateLevelCompleteUI();
+  void UpdateLevel();
+  void ShowAd();
+
+  // Set-up has finished and the level has not ended yet.
+  bool IsPlaying() const { return playing_; }
+
+ protected:
+  // Screen start, once per scene.
+  void OnStart() override;
+
+ private:
+  Level_Data& Level() { return Levels[static_cast<std::size_t>(currentLevel - 1)]; }
+  const Level_Data& Level() const { return Levels[static_cast<std::size_t>(currentLevel - 1)]; }
+  // Shows or hides a referenced object; an empty reference is left alone.
+  static void SetShown(const engine::ObjectRef& object, bool shown);
+  bool LevelInScene() const;
+  void HandOverSpawnContainer();
+  void HandOverPlayerCar();
+  void PlayEffect(const std::string& clip);
+  void EndLevel();
+  void Leave(const std::string& sceneName);
+  void FireEndEvent(bool won);
+
+  bool playing_ = false;
+  bool leaving_ = false;
+  bool rewardDoubled_ = false;
 };

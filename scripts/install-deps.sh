@@ -5,12 +5,12 @@ set -euo pipefail
 
 kind=${1:-game}
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libssl-dev libbullet-dev libsdl2-dev
-  libimgui-dev libglm-dev libfmt-dev xdg-utils)
+  libimgui-dev libstb-dev libgl-dev libglm-dev libfmt-dev fonts-dejavu-core xdg-utils)
 case "$kind" in
   game) ;;
   test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev) ;;
   ci) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
-    xvfb xauth clang-format) ;;
+    xvfb xauth clang-format mesa-utils libgl1-mesa-dri) ;;
   *) echo "usage: $0 [game|test|ci]" >&2; exit 2 ;;
 esac
 

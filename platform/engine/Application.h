@@ -22,6 +22,11 @@ class Application {
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // The window has the player's attention; losing it is like a phone app sent to the
+  // background. Headless runs always have it.
+  void SetFocused(bool focused) { focused_ = focused; }
+  bool IsFocused() const { return focused_; }
+
   void SetScreenNeverSleeps() { screenNeverSleeps_ = true; }
   bool ScreenNeverSleeps() const { return screenNeverSleeps_; }
 
@@ -32,6 +37,7 @@ class Application {
   UrlOpener opener_;
   std::vector<std::string> openedUrls_;
   bool quitRequested_ = false;
+  bool focused_ = true;
   bool screenNeverSleeps_ = false;
   std::string packageIdentifier_;
 };

@@ -1,5 +1,6 @@
 #include "platform/engine/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -137,6 +138,8 @@ std::optional<RayHit> PhysicsWorld::RayCast(const glm::vec3& origin, const glm::
   }
   const glm::vec3 end = origin + direction / length * maxDistance;
   LayerRayCallback callback(ToBullet(origin), ToBullet(end), layerMask);
+  // The default sub-simplex cast strays by centimetres against large boxes (a long road).
+  callback.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   world_->rayTest(ToBullet(origin), ToBullet(end), callback);
   if (!callback.hasHit()) {
     return std::nullopt;

@@ -95,6 +95,10 @@ void Rigidbody::OnShow() {
     }
     Build(*collider);
   }
+  // A body added to an object already shown takes over its collider's static copy.
+  if (Collider* solid = static_cast<Collider*>(body_->getUserPointer()); solid->IsRegistered()) {
+    solid->Unregister();
+  }
   body_->setWorldTransform(
       ToBullet(Owner().Position() + Owner().Rotation() * centerOfMass, Owner().Rotation()));
   GetEngine().Physics().AddBody(*body_);

@@ -8,6 +8,8 @@ const ComponentType& Text::StaticType() {
   static const ComponentType type = ComponentType::Define<Text>("Text")
                                         .Field("text", &Text::text)
                                         .Field("color", &Text::color)
+                                        .Field("fontSize", &Text::fontSize)
+                                        .Field("alignment", &Text::alignment)
                                         .Operation("SetText", &Text::SetText);
   return type;
 }

@@ -3,11 +3,14 @@
 // player's car at spawn point 0 (child 0 of the container) and an AI racer at each further
 // spawn point, drives the AI along the route, ranks every racer by progress and, when the
 // player finishes a race, calls the race result handler with the player's position, once per
-// finished race. A route is a race when its container has more than one spawn point.
+// finished race. A route is a race when its container has more than one spawn point and its
+// route at least two waypoints. Starts once, when its object is first shown; ranks every frame.
 #pragma once
 
 #include <functional>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
@@ -15,6 +18,9 @@
 #include "platform/engine/TemplateRef.h"
 
 namespace racing {
+
+class AIDriver;
+class RaceStatistics;
 
 class RaceManager : public engine::Component {
  public:
@@ -36,15 +42,23 @@ class RaceManager : public engine::Component {
   // The route's waypoints in order, as world positions.
   std::vector<glm::vec3> RoutePoints() const;
   bool IsRace() const;
-  // 1-based; 0 before the start.
+  // 1-based; 0 before the start and when the route is not a race.
   int PlayerPosition() const;
+  // The player and the AI racers; 0 when the route is not a race.
   int RacerCount() const;
+  // The racers' cars, leader first (finished ones in their finishing order).
+  std::vector<engine::SceneObject*> Standings() const;
 
   // Authored.
   std::vector<engine::TemplateRef> aiCars;  // used in turn for the AI racers
   int laps = 1;
   // Coins paid per finishing position, entry 0 for the winner.
   std::vector<int> rewards;
+  // The AI racers' skill: below the autopilot's 1, so the autopilot (and a well-driven
+  // player) can win.
+  float aiSkill = 0.85f;
+  // A racer reaches a waypoint within this many metres of it.
+  float waypointRadius = 8.0f;
 
  protected:
   void OnShow() override;
@@ -53,11 +67,23 @@ class RaceManager : public engine::Component {
  private:
   struct Racer;
 
+  void StartRace();
+  void PlaceRivals(const engine::SceneObject& container);
+  engine::SceneObject* PlaceCar(const engine::Template& car, const engine::SceneObject& spawn);
+  RaceStatistics& StatisticsOf(engine::SceneObject& car, bool isPlayer);
+  AIDriver& DriverOf(engine::SceneObject& car);
+  void Rank();
+  void ReportPlayerFinish();
+
   engine::ObjectRef spawnContainer_;
   engine::ObjectRef route_;
   const engine::Template* playerCar_ = nullptr;
   std::function<void(int)> onRaceResult_;
   std::vector<Racer> racers_;
+  std::vector<glm::vec3> routePoints_;  // taken when the race starts
+  engine::ObjectRef player_;
+  engine::ComponentRef<RaceStatistics> playerStatistics_;
+  int finishedCount_ = 0;
   bool started_ = false;
   bool finished_ = false;
 };

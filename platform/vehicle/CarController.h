@@ -1,22 +1,32 @@
 // The car controller: a Bullet ray-cast vehicle on its object's rigid body and collider (the
 // chassis), driven by throttle, brake, steering and handbrake, with a control switch, and four
-// wheel models (children named "WheelFL", "WheelFR", "WheelRL", "WheelRR") that follow the
-// simulated wheels. Inputs are applied every physics step; a car whose control is switched
-// off ignores its inputs and holds still.
+// wheel models (descendants named "WheelFL", "WheelFR", "WheelRL", "WheelRR") that follow the
+// simulated wheels. Inputs are applied every physics step and the wheel models placed every
+// frame; a car whose control is switched off ignores its inputs and brakes to a standstill.
+//
+// Axes: the car faces its object's +Z, +X is its right and +Y its up. A wheel model's authored
+// position is where its wheel centre sits with the spring unloaded; the suspension is attached
+// suspensionRestLength above it. A wheel model is a MeshKind::Wheel primitive whose axle is its
+// own X axis. The vehicle is built the first time the object is shown with its rigid body and
+// kept for the object's life; it takes part in the physics world only while shown.
 #pragma once
 
 #include <array>
 #include <memory>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/vehicle/TunnelGuard.h"
 
 class btRaycastVehicle;
-class btVehicleRaycaster;
+class btRigidBody;
 
 namespace vehicle {
+
+class CarRaycaster;
 
 class CarController : public engine::Component {
  public:
@@ -26,34 +36,60 @@ class CarController : public engine::Component {
   CarController();
   ~CarController() override;
 
-  // Throttle -1 (full reverse) to 1, brake 0 to 1, steer -1 (full left) to 1 (full right).
+  // Throttle -1 (full reverse) to 1, brake 0 to 1, steer -1 (full left) to 1 (full right);
+  // values are clamped and held until set again. Reverse throttle brakes first while the car
+  // still rolls forward. Steer is a share of SteerLimit at the current speed; the front wheels
+  // follow it at about 2.2 rad/s. With no drive asked below 2 km/h the car parks: full brake.
   void SetThrottle(float value);
   void SetBrake(float value);
   void SetSteer(float value);
+  // Locks the rear wheels and loosens their grip, so the tail swings out in a turn.
   void SetHandbrake(bool on) { handbrake_ = on; }
   // The control switch (a police car waits with it off until a chase starts).
   void SetControl(bool on) { control = on; }
   bool HasControl() const { return control; }
 
-  // Signed speed along the car's forward axis.
+  // Signed speed along the car's forward axis; 0 without a rigid body.
   float SpeedKmh() const;
   glm::vec3 Forward() const;
   // True while at least two wheels touch the ground.
   bool IsGrounded() const;
 
+  // Wheels in the order front-left, front-right, rear-left, rear-right.
+  static constexpr int kWheelCount = 4;
+  // The model a wheel moves; empty when the car has none for it. The garage swaps wheel sets
+  // through SetWheelModel; the new model keeps its own authored rotation as its rest pose.
+  engine::SceneObject* WheelModel(int wheel) const;
+  void SetWheelModel(int wheel, engine::SceneObject* model);
+  // The front wheels' steering angle now, radians; positive turns right.
+  float SteerAngle() const { return steerAngle_; }
+  // The widest steering angle at this speed, radians: maxSteerDegrees when slow, narrowing
+  // above about 25 km/h to the angle whose turn asks for steerGrip of sideways acceleration.
+  float SteerLimit(float speedKmh) const;
+
   // Authored tuning (per car).
-  float maxMotorForce = 2600.0f;  // newtons at each driven wheel, full throttle
-  float maxBrakeForce = 120.0f;   // brake impulse per wheel
-  float maxSteerDegrees = 32.0f;  // at low speed; less at high speed
-  float maxSpeedKmh = 150.0f;     // the motor stops pushing beyond this
-  float wheelRadius = 0.38f;
-  float wheelWidth = 0.25f;
-  float suspensionRestLength = 0.35f;
-  float suspensionStiffness = 30.0f;
-  float dampingRelaxation = 2.3f;
-  float dampingCompression = 4.4f;
-  float frictionSlip = 2.4f;
-  float rollInfluence = 0.05f;
+  float maxMotorForce = 5600.0f;   // newtons at the driven wheels together, full throttle
+  float maxBrakeForce = 11000.0f;  // newtons at all four wheels together, full brake
+  float maxSteerDegrees = 32.0f;   // at low speed; less at high speed
+  float maxSpeedKmh = 150.0f;      // the motor's pull fades with the square of speed to 0 here
+  float reverseSpeedKmh = 30.0f;
+  bool fourWheelDrive = false;  // otherwise the rear wheels drive
+  // The lock narrows with speed so that full steering asks for about this sideways
+  // acceleration, m/s², a little more than the tyres give: full lock at speed understeers
+  // gently instead of spinning the car.
+  float steerGrip = 13.0f;
+  float wheelRadius = 0.34f;
+  float wheelWidth = 0.24f;
+  float suspensionRestLength = 0.3f;
+  // Spring and dampers per unit of chassis mass, as Bullet takes them.
+  float suspensionStiffness = 32.0f;
+  float dampingRelaxation = 2.6f;
+  float dampingCompression = 4.0f;
+  float frictionSlip = 1.3f;    // tyre grip, about the sideways friction coefficient
+  float rollInfluence = 0.08f;  // 0: cornering forces act at the centre of mass, 1: at the road
+  float antiRoll = 9000.0f;     // newtons per metre of difference in an axle's spring travel
+  float downforce = 0.9f;       // newtons per (m/s)² of speed
+  float handbrakeGrip = 0.55f;  // share of rear grip left while the handbrake is on
   bool control = true;
   // Takes throttle, brake, steer and handbrake from the engine's input state every step.
   bool playerInput = false;
@@ -65,13 +101,27 @@ class CarController : public engine::Component {
   void OnUpdate() override;
 
  private:
-  void Build();
+  struct WheelMount {
+    engine::ObjectRef model;
+    glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};  // relative to the car's rotation
+  };
+
+  bool Build();
+  void FindWheelModels();
+  glm::vec3 WheelCentre(int wheel, const btRigidBody& chassis) const;
+  void Register();
+  void ReadPlayerInput();
   void ApplyInputs();
+  void Steer(float speedKmh);
+  void Drive(float motorForce, float brake);
   void PlaceWheelModels();
 
-  std::unique_ptr<btVehicleRaycaster> raycaster_;
+  std::unique_ptr<CarRaycaster> raycaster_;
   std::unique_ptr<btRaycastVehicle> vehicle_;
-  std::array<engine::ObjectRef, 4> wheelModels_;
+  std::array<WheelMount, kWheelCount> wheelModels_;
+  float wheelbase_ = 2.5f;  // metres between the axles, from the built wheels
+  TunnelGuard tunnelGuard_;
+  float mass_ = 1.0f;
   float throttle_ = 0.0f;
   float brake_ = 0.0f;
   float steer_ = 0.0f;

@@ -280,7 +280,7 @@ TEST_F(Dunrik_LevelSelectionTest, TappingLevelSevenLoadsGamePlayAfterThreeRealSe
     ++frames;
   }
   EXPECT_EQ(harness.Engine().ActiveSceneName(), "GamePlay");
-  EXPECT_LE(frames, 5);
+  EXPECT_GE(frames, 2) << "the scene loads in the background, over frames";
 }
 
 TEST_F(Dunrik_LevelSelectionTest, SingleStyleWrapsOverTheModesPlayableLevels) {

@@ -1,0 +1,93 @@
+#include "gameplay/Autopilot.h"
+
+#include "gameplay/Dunrik_GameController.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/racing/AIDriver.h"
+#include "platform/racing/RaceManager.h"
+
+const engine::ComponentType& Autopilot::StaticType() {
+  static const engine::ComponentType type =
+      engine::ComponentType::Define<Autopilot>("Autopilot").Field("active", &Autopilot::active);
+  return type;
+}
+
+bool Autopilot::Set(engine::Engine& engine, bool on) {
+  engine::SceneObject* holder = engine.FindWithTag("GameController");
+  auto* controller = holder != nullptr ? holder->GetComponent<Dunrik_GameController>() : nullptr;
+  if (controller == nullptr) {
+    engine::LogError("The autopilot needs a level being played");
+    return false;
+  }
+  auto* autopilot = holder->GetComponent<Autopilot>();
+  if (autopilot == nullptr) {
+    autopilot = &holder->AddComponent<Autopilot>();
+  }
+  autopilot->active = on;
+  if (!on) {
+    if (racing::AIDriver* driver = autopilot->Driver(*controller)) {
+      driver->SetDriving(false);
+    }
+    autopilot->destination_.reset();
+  }
+  return true;
+}
+
+racing::AIDriver* Autopilot::Driver(Dunrik_GameController& controller) {
+  racing::RaceManager* race = controller.Racemanager.Get();
+  engine::SceneObject* car = race != nullptr ? race->PlayerCar() : nullptr;
+  if (car == nullptr) {
+    return nullptr;
+  }
+  if (auto* driver = car->GetComponent<racing::AIDriver>()) {
+    return driver;
+  }
+  if (!active) {
+    return nullptr;
+  }
+  auto& driver = car->AddComponent<racing::AIDriver>();
+  driver.SetRoute(race->RoutePoints(), race->IsRace());
+  return &driver;
+}
+
+std::optional<glm::vec3> Autopilot::Destination(const Dunrik_GameController& controller) const {
+  const racing::RaceManager* race = controller.Racemanager.Get();
+  const int level = controller.currentLevel - 1;
+  if ((race != nullptr && race->IsRace()) || level < 0 ||
+      level >= static_cast<int>(controller.Levels.size())) {
+    return std::nullopt;
+  }
+  const auto& objectives = controller.Levels[static_cast<std::size_t>(level)].Objectives;
+  // FinishCount is the number announced: the current objective is the last one announced.
+  const int current = controller.FinishCount - 1;
+  if (current < 0 || current >= static_cast<int>(objectives.size())) {
+    return std::nullopt;
+  }
+  const engine::SceneObject* zone = objectives[static_cast<std::size_t>(current)].FinishPoint.Get();
+  return zone != nullptr ? std::optional(zone->Position()) : std::nullopt;
+}
+
+void Autopilot::OnUpdate() {
+  auto* controller = Owner().GetComponent<Dunrik_GameController>();
+  if (!active || controller == nullptr) {
+    return;
+  }
+  racing::AIDriver* driver = Driver(*controller);
+  if (driver == nullptr) {
+    return;
+  }
+  if (!driver->IsDriving()) {
+    driver->SetDriving(true);
+  }
+  const std::optional<glm::vec3> destination = Destination(*controller);
+  if (destination == destination_) {
+    return;
+  }
+  destination_ = destination;
+  if (destination) {
+    driver->SetDestination(*destination);
+  } else {
+    driver->ClearDestination();
+  }
+}

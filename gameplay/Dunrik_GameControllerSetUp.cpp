@@ -1,0 +1,204 @@
+// Level set-up of the level controller: the chosen mode's data, the chosen level's objects,
+// items, race hand-over, effects source, first objective and countdown. Runs once per scene,
+// in the controller's first frame.
+#include <string>
+
+#include "core/Dunrik_ModeManager.h"
+#include "core/GameManager.h"
+#include "gameplay/Dunrik_GameController.h"
+#include "gameplay/LevelInstruction.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EnumNames.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+constexpr std::string_view kCurrentPlayerKey = "CurrentPlayer";
+constexpr int kEffectsPriority = 128;  // the middle of 0 (highest) to 256
+
+}  // namespace
+
+void Dunrik_GameController::Init() {
+  GameManager& game = GameManager::Instance();
+  if (!game.Initialized) {
+    game.InitializeGame(GetEngine());
+  }
+  currentLevel = game.CurrentLevel;
+  if (!InitializeModesData()) {
+    return;
+  }
+  if (!LevelInScene()) {
+    engine::LogError("Level " + std::to_string(currentLevel) + " of mode " + currentMode +
+                     " is not in the gameplay scene");
+    return;
+  }
+  InitializeLevel();
+  ActivateLevel();
+  LevelSpecificDecisions();
+  playing_ = true;
+}
+
+bool Dunrik_GameController::LevelInScene() const {
+  return currentLevel >= 1 && currentLevel <= static_cast<int>(Levels.size());
+}
+
+bool Dunrik_GameController::InitializeModesData() {
+  for (const GameModesData& mode : gameModes) {
+    SetShown(mode.modeObject, false);
+  }
+  Dunrik_ModeManager* modes = Dunrik_ModeManager::Instance();
+  if (modes == nullptr || !modes->modesData || modes->modesData->empty()) {
+    engine::LogError("No Modes are Defined in save file");
+    return false;
+  }
+  const GameManager& game = GameManager::Instance();
+  currentMode =
+      gameModes.empty() || game.EditorSession ? engine::NameOf(debugMode) : game.CurrentMode;
+  const GameModesData* mode = FindModeData(currentMode);
+  if (mode == nullptr) {
+    engine::LogError("Current mode doesnt have any data in gameplay scene");
+    return false;
+  }
+  Levels = mode->levels;
+  spawnPoints = mode->modeSpawnPoints;
+  SetShown(mode->modeObject, true);
+  // A mode the save file does not know keeps the default count.
+  if (const Modes_Data* saved = modes->GetMode_Data(currentMode)) {
+    PlayableLevels = saved->TotalLevels;
+  }
+  return true;
+}
+
+const GameModesData* Dunrik_GameController::FindModeData(const std::string& modeName) const {
+  for (const GameModesData& mode : gameModes) {
+    if (engine::NameOf(mode.modeType) == modeName) {
+      return &mode;
+    }
+  }
+  return nullptr;
+}
+
+void Dunrik_GameController::InitializeLevel() {
+  GetEngine().Time().SetTimeScale(1.0);
+  for (const engine::ObjectRef* panel :
+       {&Game_Elements.LevelComplete, &Game_Elements.FinalComplete, &Game_Elements.LevelFailed,
+        &Game_Elements.GameExit, &Game_Elements.LoadingScreen, &Game_Elements.PauseMenu,
+        &Game_Elements.HelpScreen}) {
+    SetShown(*panel, false);
+  }
+  const Level_Data& level = Level();
+  if (ShowLevelObjective && Game_Elements.ObjectivePanel) {
+    Game_Elements.ObjectivePanel->SetActive(true);
+    if (auto* instruction =
+            Game_Elements.ObjectivePanel->GetComponentInChildren<LevelInstruction>()) {
+      instruction->ShowObjective(level.levelObjective);
+    }
+  }
+  if (level.Objectives.empty()) {
+    engine::LogError("No Objectives have been defined in the inspector !");
+  }
+  for (std::size_t i = 0; i < level.Objectives.size(); ++i) {
+    SetShown(level.Objectives[i].FinishPoint, false);
+    if (level.Objectives[i].Instruction.empty()) {
+      engine::LogWarning("Please write insctruction for Level->" +
+                         std::to_string(GameManager::Instance().CurrentLevel) + " Objective->" +
+                         std::to_string(i + 1) + " in the inspector !");
+    }
+  }
+  for (const ItemSpawner& item : level.Items) {
+    SpawnItem(item.Item, item.SpawnPoint.Get());
+  }
+  if (level.GiveReward && level.RewardLevels.empty()) {
+    engine::LogError("No Rewards have been defined in the inspector !");
+  }
+  HandOverSpawnContainer();
+  HandOverPlayerCar();
+  InitializeAudio("FX_AudioSource");
+}
+
+void Dunrik_GameController::SpawnItem(const engine::TemplateRef& item,
+                                      engine::SceneObject* spawnPoint) {
+  if (!item) {
+    return;
+  }
+  if (spawnPoint == nullptr) {
+    engine::LogError("An item of level " + std::to_string(currentLevel) + " has no spawn point");
+    return;
+  }
+  GetEngine().Instantiate(
+      *item.source, spawnPoint,
+      engine::Engine::Placement{spawnPoint->Position(), spawnPoint->Rotation()});
+}
+
+void Dunrik_GameController::HandOverSpawnContainer() {
+  engine::SceneObject* container =
+      spawnPoints ? spawnPoints->Child(static_cast<std::size_t>(currentLevel - 1)) : nullptr;
+  if (container == nullptr) {
+    engine::LogError("The spawn points of mode " + currentMode + " have no container for level " +
+                     std::to_string(currentLevel));
+  }
+  if (Racemanager) {
+    Racemanager->SetSpawnContainer(container);
+  }
+}
+
+void Dunrik_GameController::HandOverPlayerCar() {
+  const int car = GetEngine().Settings().GetInt(kCurrentPlayerKey, 0);
+  if (car < 0 || car >= static_cast<int>(playerCars.size())) {
+    engine::LogError("No car template for car " + std::to_string(car));
+    return;
+  }
+  if (Racemanager) {
+    Racemanager->SetPlayerCar(playerCars[static_cast<std::size_t>(car)].source);
+  }
+}
+
+void Dunrik_GameController::InitializeAudio(const std::string& sourceName) {
+  engine::Engine& engine = GetEngine();
+  engine::SceneObject* parent = engine.Find("SFXController");
+  if (parent == nullptr) {
+    engine::LogError("No SFXController in the gameplay scene; the effects source is a root");
+  }
+  AudioSource_Parent = parent != nullptr ? parent->Ref() : engine::ObjectRef();
+  // A new child keeps its parent's position and rotation.
+  engine::SceneObject& source = engine.CreateObject(sourceName, parent);
+  source.AddComponent<engine::AudioSource>().priority = kEffectsPriority;
+  engine::SceneObject* found = engine.Find("FX_AudioSource");
+  FX_AudioSource = found != nullptr ? found->Ref() : engine::ObjectRef();
+}
+
+void Dunrik_GameController::ActivateLevel() {
+  for (std::size_t i = 0; i < Levels.size(); ++i) {
+    const engine::ObjectRef& levelObject = Levels[i].LevelObject;
+    if (static_cast<int>(i) != currentLevel - 1) {
+      SetShown(levelObject, false);
+      continue;
+    }
+    SetShown(levelObject, true);
+    engine::SceneObject* route = levelObject ? levelObject->Child(0) : nullptr;
+    if (route == nullptr) {
+      engine::LogError("Level " + std::to_string(currentLevel) + " has no route (child 0)");
+    }
+    if (Racemanager) {
+      Racemanager->SetRoute(route);
+    }
+  }
+  const Level_Data& level = Level();
+  GameManager::Instance().Objectives = static_cast<int>(level.Objectives.size());
+  LevelTime = static_cast<float>(level.Minutes * 60 + level.Seconds);
+  SetShown(RaceKitObject, true);
+}
+
+void Dunrik_GameController::LevelSpecificDecisions() {
+  const Level_Data& level = Level();
+  if (!level.Objectives.empty()) {
+    ActivateFinishPoint();
+  }
+  isTimerEnabled = level.isTimeBased;
+  SetShown(Game_Elements.Timer, isTimerEnabled);
+  if (isTimerEnabled) {
+    // The first tick comes in this frame; the repeating call stops when the level ends.
+    CallEvery(engine::GameSeconds{0.0}, engine::GameSeconds{1.0}, [this] { GameTimer(); });
+  }
+}

@@ -1,0 +1,10 @@
+#include "gameplay/LevelCompleteUI.h"
+
+const engine::RecordFields<LevelCompleteUI>& LevelCompleteUI::Fields() {
+  static const auto fields = engine::RecordFields<LevelCompleteUI>()
+                                 .Field("coinsEarned", &LevelCompleteUI::coinsEarned)
+                                 .Field("gemsEarned", &LevelCompleteUI::gemsEarned)
+                                 .Field("timeSpent", &LevelCompleteUI::timeSpent)
+                                 .Field("adRewardType", &LevelCompleteUI::adRewardType);
+  return fields;
+}

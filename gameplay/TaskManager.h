@@ -1,0 +1,45 @@
+// Turns authored calls into the level controller's completion and loss reports, and counts
+// named special tasks at most once per scene. One per gameplay scene; lives as long as its
+// scene, so a retried level counts its tasks again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gameplay/Dunrik_GameController.h"
+#include "gameplay/SpecialTask.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+
+class TaskManager : public engine::Component {
+ public:
+  static const engine::ComponentType& StaticType();
+  const engine::ComponentType& Type() const override { return StaticType(); }
+
+  // Authored, searched in list order.
+  std::vector<SpecialTask> specialTasks;
+  // Run time: the object tagged "GameController", looked up on the first frame.
+  engine::ComponentRef<Dunrik_GameController> controller;
+  // Run time: names already counted in this scene.
+  std::vector<std::string> completedTasks;
+
+  // Completion report: one objective fewer (never below 0), then the controller's check.
+  void TaskComplete();
+  // Named special task, published as "TaskCompleteNamed". A name counts once; a task of
+  // another level met on the walk ends it with nothing recorded or counted; a name that no
+  // task carries counts like a plain completion.
+  void TaskComplete(const std::string& taskName);
+  // Loss report with the failure reason's index; a second one is only warned about.
+  void GameLoose(int reasonIndex);
+  void PauseTimer();
+  void ResumeTimer();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  bool IsCompleted(const std::string& taskName) const;
+  // Fires the tasks of that name; false when a task of another level ended the walk.
+  bool RunTasks(const std::string& taskName);
+  int CurrentLevel() const;
+};

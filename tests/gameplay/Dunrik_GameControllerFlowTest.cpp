@@ -1,0 +1,206 @@
+// The shipped gameplay scene as a player meets it: pausing through the buttons, the end panels
+// shown by the scene's events, leaving through the loading routine (retry, next level, main
+// menu, mode selection), and every shipped level driven to its end by the autopilot.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "gameplay/Dunrik_GameController.h"
+#include "gameplay/TaskManager.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/racing/AIDriver.h"
+#include "platform/racing/RaceManager.h"
+#include "tests/fixtures/GameHarness.h"
+
+namespace {
+
+using engine::LogLevel;
+
+constexpr int kFramesPerSecond = 60;
+constexpr std::string_view kTimer = "Canvas/HUD/Timer/Timer_txt";
+
+class Dunrik_GameControllerFlowTest : public ::testing::Test {
+ protected:
+  void Open(const std::string& mode, int level) {
+    GameManager::Instance().CurrentMode = mode;
+    GameManager::Instance().CurrentLevel = level;
+    harness.Game().Start("GamePlay");
+    harness.Game().Frame();
+  }
+  void Click(std::string_view path) { ASSERT_EQ(harness.Game().Click(path), "") << path; }
+  Dunrik_GameController& Controller() {
+    return *harness.Engine().FindByPath("GameController")->GetComponent<Dunrik_GameController>();
+  }
+  void CompleteLevel() {
+    TaskManager& tasks = *harness.Engine().FindByPath("TaskManager")->GetComponent<TaskManager>();
+    while (Controller().IsPlaying()) {
+      tasks.TaskComplete();
+    }
+  }
+  // Frames until a newly loaded scene of that name is active; -1 when none came in 10 s.
+  int FramesUntilLoaded(std::string_view scene, const engine::Scene* old) {
+    for (int frames = 1; frames <= 10 * kFramesPerSecond; ++frames) {
+      harness.Game().Frame();
+      if (harness.Engine().ActiveScene() != old) {
+        return harness.Engine().ActiveSceneName() == scene ? frames : -1;
+      }
+    }
+    return -1;
+  }
+
+  GameHarness harness;
+};
+
+TEST_F(Dunrik_GameControllerFlowTest, ThePauseMenuFreezesTheLevelUntilResumed) {
+  Open("Default", 2);  // 1:30
+  EXPECT_EQ(harness.TextAt(kTimer), "01:29");
+  Click("Canvas/HUD/Pause");
+  EXPECT_TRUE(harness.IsShown("Canvas/PauseMenu"));
+  harness.Game().Wait(5.0);
+  EXPECT_EQ(harness.Engine().Time().TimeScale(), 0.0);
+  EXPECT_TRUE(harness.Engine().Audio().IsPaused());
+  EXPECT_EQ(harness.TextAt(kTimer), "01:29");
+
+  Click("Canvas/PauseMenu/Help");
+  EXPECT_TRUE(harness.IsShown("Canvas/HelpScreen"));
+  Click("Canvas/HelpScreen/Close");
+  EXPECT_FALSE(harness.IsShown("Canvas/HelpScreen"));
+
+  Click("Canvas/PauseMenu/Resume");
+  EXPECT_FALSE(harness.IsShown("Canvas/PauseMenu"));
+  harness.Game().Wait(1.0);
+  EXPECT_EQ(harness.TextAt(kTimer), "01:28");
+  EXPECT_FALSE(harness.Engine().Audio().IsPaused());
+}
+
+TEST_F(Dunrik_GameControllerFlowTest, TheEndPanelsAreShownByTheScenesEvents) {
+  Open("Default", 1);
+  CompleteLevel();
+  EXPECT_FALSE(harness.IsShown("Canvas/LevelComplete"));
+  harness.Game().Wait(2.0);  // GameWinDelay
+  EXPECT_TRUE(harness.IsShown("Canvas/LevelComplete"));
+  EXPECT_FALSE(harness.IsShown("Canvas/HUD"));
+  harness.Game().Wait(1.5);
+  EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Coins/Amount"), "250");
+  EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Gems/Amount"), "2");
+  Click("Canvas/LevelComplete/DoubleReward");
+  EXPECT_FALSE(harness.IsShown("Canvas/LevelComplete/DoubleReward")) << "offered once";
+  harness.Game().Wait(1.5);
+  EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Coins/Amount"), "500");
+
+  harness.Relaunch();
+  Open("Default", 2);
+  GameManager::Instance().GameLoose(harness.Engine(), 0);
+  harness.Game().Wait(2.0);  // GameLooseDelay
+  EXPECT_TRUE(harness.IsShown("Canvas/LevelFailed"));
+  EXPECT_EQ(harness.TextAt("Canvas/LevelFailed/ReasonObject/GameOverText"), "Time is up!");
+  EXPECT_FALSE(harness.IsShown("Canvas/LevelComplete"));
+}
+
+TEST_F(Dunrik_GameControllerFlowTest, LeavingWaitsThreeSecondsOfRealTimeThenLoads) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> before;  // clicks that lead to the leave control
+    bool lose;                        // lose the level first
+    std::string leave;
+    std::string scene;
+  };
+  const Case cases[] = {
+      {"retry from the pause menu",
+       {"Canvas/HUD/Pause"},
+       false,
+       "Canvas/PauseMenu/Retry",
+       "GamePlay"},
+      {"main menu from the pause menu",
+       {"Canvas/HUD/Pause"},
+       false,
+       "Canvas/PauseMenu/MainMenu",
+       "MainMenu"},
+      {"leaving through the exit dialog",
+       {"Canvas/HUD/Pause", "Canvas/PauseMenu/Quit"},
+       false,
+       "Canvas/GameExit/Dialog/Yes",
+       "MainMenu"},
+      {"mode selection after a loss",
+       {},
+       true,
+       "Canvas/LevelFailed/ModeSelection",
+       "ModeSelection"},
+      {"retry after a loss", {}, true, "Canvas/LevelFailed/Retry", "GamePlay"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness.Relaunch();
+    Open("Default", 2);
+    if (c.lose) {
+      GameManager::Instance().GameLoose(harness.Engine(), 0);
+      harness.Game().Wait(2.0);
+    }
+    for (const std::string& path : c.before) {
+      Click(path);
+    }
+    const engine::Scene* old = harness.Engine().ActiveScene();
+    engine::ScopedLogCapture log;
+    Click(c.leave);
+    EXPECT_TRUE(harness.IsShown("Canvas/LoadingScreen"));
+    harness.Game().Frames(3 * kFramesPerSecond - 1);
+    EXPECT_EQ(harness.Engine().ActiveScene(), old) << "nothing loads during the wait";
+    EXPECT_EQ(harness.Engine()
+                  .FindByPath("Canvas/LoadingScreen/Bar/FillBar")
+                  ->GetComponent<engine::Image>()
+                  ->fillAmount,
+              0.0f);
+    EXPECT_GT(FramesUntilLoaded(c.scene, old), 0);
+    EXPECT_EQ(GameManager::Instance().CurrentLevel, 2);
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "Init Ad:---- Loading Screen")) << "no advertisement";
+  }
+}
+
+TEST_F(Dunrik_GameControllerFlowTest, NextLevelPlaysTheFollowingLevelOnce) {
+  Open("Default", 1);
+  engine::ScopedLogCapture log;
+  CompleteLevel();
+  harness.Game().Wait(2.0);
+  Click("Canvas/LevelComplete/NextLevel");
+  Click("Canvas/LevelComplete/NextLevel");
+  EXPECT_EQ(GameManager::Instance().CurrentLevel, 2) << "a second press does not skip a level";
+  const engine::Scene* old = harness.Engine().ActiveScene();
+  ASSERT_GT(FramesUntilLoaded("GamePlay", old), 0);
+  EXPECT_EQ(log.Count(LogLevel::Info, "Init Ad:---- Game Play - Level : 1"), 1);
+  harness.Game().Frame();
+  EXPECT_TRUE(harness.IsShown("Modes/Default/Levels/Level2"));
+  EXPECT_FALSE(harness.IsShown("Modes/Default/Levels/Level1"));
+  EXPECT_EQ(harness.TextAt(kTimer), "01:29");
+  EXPECT_EQ(harness.SaveFile()["modesData"][0]["unlockedLevels"], 2);
+}
+
+TEST_F(Dunrik_GameControllerFlowTest, TheAutopilotFinishesEveryShippedLevel) {
+  struct Case {
+    const char* mode;
+    int level;
+  };
+  for (const Case& c : {Case{"Default", 1}, Case{"Default", 2}, Case{"Default", 3},
+                        Case{"Endless", 1}, Case{"Simulator", 1}}) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << c.level);
+    harness.Relaunch();
+    Open(c.mode, c.level);
+    ASSERT_TRUE(Controller().IsPlaying());
+    engine::SceneObject* car = harness.Engine()
+                                   .FindByPath("RaceKitObject")
+                                   ->GetComponent<racing::RaceManager>()
+                                   ->PlayerCar();
+    ASSERT_NE(car, nullptr);
+    car->GetComponent<racing::AIDriver>()->SetDriving(true);
+    for (int frame = 0; frame < 150 * kFramesPerSecond && Controller().IsPlaying(); ++frame) {
+      harness.Game().Frame();
+    }
+    EXPECT_FALSE(Controller().IsPlaying()) << "the level ended";
+    EXPECT_FALSE(GameManager::Instance().GameStatus.has_value()) << "and was won";
+  }
+}
+
+}  // namespace
