@@ -3,6 +3,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <time.h>
+
 #include <algorithm>
 
 #include "platform/engine/BulletMath.h"
@@ -13,6 +15,12 @@ namespace engine {
 namespace {
 
 constexpr float kGravity = -9.81f;
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 const Collider* ColliderOf(const btCollisionObject* object) {
   return static_cast<const Collider*>(object->getUserPointer());
@@ -85,10 +93,12 @@ void PhysicsWorld::Remove(btCollisionObject& object) {
 }
 
 void PhysicsWorld::Step(double seconds) {
+  const double start = ThreadCpuSeconds();
   const auto step = static_cast<btScalar>(seconds);
   world_->stepSimulation(step, 1, step);
   ++steps_;
   ReportTriggers();
+  stepCpuSeconds_ += ThreadCpuSeconds() - start;
 }
 
 void PhysicsWorld::ReportTriggers() {

@@ -64,8 +64,9 @@ class PhysicsWorld {
   void AddBody(btRigidBody& body);
   void Remove(btCollisionObject& object);
 
-  // Steps taken so far.
+  // Steps taken so far, and the thread CPU time they took (Bullet and the trigger reports).
   std::uint64_t Steps() const { return steps_; }
+  double StepCpuSeconds() const { return stepCpuSeconds_; }
 
  private:
   using Contact = std::pair<const btCollisionObject*, const btCollisionObject*>;
@@ -80,6 +81,7 @@ class PhysicsWorld {
   std::set<Contact> triggerContacts_;
   std::unordered_set<const btCollisionObject*> registered_;
   std::uint64_t steps_ = 0;
+  double stepCpuSeconds_ = 0.0;
 };
 
 }  // namespace engine
