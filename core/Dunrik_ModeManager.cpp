@@ -5,6 +5,7 @@
 
 #include "core/Dunrik_SaveLoad.h"
 #include "core/GameManager.h"
+#include "gameplay/Dunrik_GameController.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EnumNames.h"
@@ -99,10 +100,20 @@ void Dunrik_ModeManager::CheckConditions() {
         }
       }
       if (!mode.locked) {
+        ShowUnlockAlert(static_cast<int>(i));
         engine::LogInfo("New Mode Unlocked  " + mode.ModeName);
       }
     }
     SaveModesData();
+  }
+}
+
+void Dunrik_ModeManager::ShowUnlockAlert(int modeIndex) {
+  // Only a loaded gameplay scene has a level controller to show the mode's alert.
+  engine::SceneObject* holder = GetEngine().FindWithTag("GameController");
+  if (auto* controller =
+          holder != nullptr ? holder->GetComponent<Dunrik_GameController>() : nullptr) {
+    controller->ShowAlertObject(modeIndex);
   }
 }
 

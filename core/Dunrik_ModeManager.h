@@ -43,4 +43,5 @@ class Dunrik_ModeManager : public engine::Component {
  private:
   std::vector<Modes_Data>& Records();
   void BuildRecords();
+  void ShowUnlockAlert(int modeIndex);
 };
