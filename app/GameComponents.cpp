@@ -35,6 +35,7 @@
 #include "platform/racing/RaceManager.h"
 #include "platform/racing/RaceStatistics.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/EngineSound.h"
 #include "screens/Dunrik_LevelSelection.h"
 #include "screens/Dunrik_MainMenu.h"
 #include "screens/Dunrik_ModeSelection.h"
@@ -81,6 +82,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &engine::Light::StaticType(),
            &engine::CutscenePlayer::StaticType(),
            &vehicle::CarController::StaticType(),
+           &vehicle::EngineSound::StaticType(),
        }) {
     registry.Register(*type);
   }

@@ -8,6 +8,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/GameComponents.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -26,12 +27,7 @@ constexpr const char* kCars[] = {"Cars/PlayerCar0", "Cars/PlayerCar1", "Cars/Pla
 class Track {
  public:
   Track() {
-    for (const engine::ComponentType* type :
-         {&engine::Collider::StaticType(), &engine::Rigidbody::StaticType(),
-          &engine::MeshRenderer::StaticType(), &engine::Light::StaticType(),
-          &vehicle::CarController::StaticType()}) {
-      registry_.Register(*type);
-    }
+    RegisterGameComponents(registry_);
     engine_ = std::make_unique<engine::Engine>(clock_, registry_, MD_ASSETS_DIR);
     Block({0, -0.5f, 0}, {400, 1, 400});
     for (float side : {-1.0f, 1.0f}) {

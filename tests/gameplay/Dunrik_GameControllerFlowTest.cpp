@@ -1,12 +1,14 @@
 // The shipped gameplay scene as a player meets it: pausing through the buttons, the end panels
 // shown by the scene's events, leaving through the loading routine (retry, next level, main
-// menu, mode selection), and every shipped level driven to its end by the autopilot.
+// menu, mode selection), and every shipped level of every mode won by the autopilot.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/Dunrik_ModeManager.h"
 #include "core/GameManager.h"
+#include "gameplay/Autopilot.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "gameplay/TaskManager.h"
 #include "platform/engine/Image.h"
@@ -172,34 +174,38 @@ TEST_F(Dunrik_GameControllerFlowTest, NextLevelPlaysTheFollowingLevelOnce) {
   ASSERT_GT(FramesUntilLoaded("GamePlay", old), 0);
   EXPECT_EQ(log.Count(LogLevel::Info, "Init Ad:---- Game Play - Level : 1"), 1);
   harness.Game().Frame();
-  EXPECT_TRUE(harness.IsShown("Modes/Default/Levels/Level2"));
-  EXPECT_FALSE(harness.IsShown("Modes/Default/Levels/Level1"));
+  EXPECT_TRUE(harness.IsShown("Levels/BeatTheClock"));
+  EXPECT_FALSE(harness.IsShown("Levels/FirstDrive"));
   EXPECT_EQ(harness.TextAt(kTimer), "01:29");
   EXPECT_EQ(harness.SaveFile()["modesData"][0]["unlockedLevels"], 2);
 }
 
-TEST_F(Dunrik_GameControllerFlowTest, TheAutopilotFinishesEveryShippedLevel) {
-  struct Case {
-    const char* mode;
-    int level;
-  };
-  for (const Case& c : {Case{"Default", 1}, Case{"Default", 2}, Case{"Default", 3},
-                        Case{"Endless", 1}, Case{"Simulator", 1}}) {
-    SCOPED_TRACE(testing::Message() << c.mode << " " << c.level);
+TEST_F(Dunrik_GameControllerFlowTest, TheAutopilotWinsEveryShippedLevelOfEveryMode) {
+  for (const std::string mode : {"Default", "Endless", "Simulator"}) {
     harness.Relaunch();
-    Open(c.mode, c.level);
-    ASSERT_TRUE(Controller().IsPlaying());
-    engine::SceneObject* car = harness.Engine()
-                                   .FindByPath("RaceKitObject")
-                                   ->GetComponent<racing::RaceManager>()
-                                   ->PlayerCar();
-    ASSERT_NE(car, nullptr);
-    car->GetComponent<racing::AIDriver>()->SetDriving(true);
-    for (int frame = 0; frame < 150 * kFramesPerSecond && Controller().IsPlaying(); ++frame) {
-      harness.Game().Frame();
+    Open(mode, 1);
+    const int levels = static_cast<int>(Controller().Levels.size());
+    EXPECT_EQ(levels, Dunrik_ModeManager::Instance()->GetMode_Data(mode)->TotalLevels) << mode;
+    for (int level = 1; level <= levels; ++level) {
+      SCOPED_TRACE(testing::Message() << mode << " level " << level);
+      harness.Relaunch();
+      engine::ScopedLogCapture log;
+      Open(mode, level);
+      ASSERT_TRUE(Controller().IsPlaying());
+      ASSERT_TRUE(Autopilot::Set(harness.Engine(), true));
+      for (int frame = 0; frame < 150 * kFramesPerSecond && Controller().IsPlaying(); ++frame) {
+        // The chase cut-scene holds the game until its Continue control is pressed.
+        if (harness.IsShown("Canvas/Cutseen/Continue")) {
+          Click("Canvas/Cutseen/Continue");
+        }
+        harness.Game().Frame();
+      }
+      EXPECT_FALSE(Controller().IsPlaying()) << "the level ended";
+      EXPECT_FALSE(GameManager::Instance().GameStatus.has_value()) << "and was won";
+      for (const engine::LogLine& line : log.Lines()) {
+        EXPECT_NE(line.level, LogLevel::Error) << line.text;
+      }
     }
-    EXPECT_FALSE(Controller().IsPlaying()) << "the level ended";
-    EXPECT_FALSE(GameManager::Instance().GameStatus.has_value()) << "and was won";
   }
 }
 

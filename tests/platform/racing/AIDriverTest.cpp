@@ -11,6 +11,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "app/GameComponents.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Light.h"
@@ -43,13 +44,8 @@ glm::quat Heading(const glm::vec3& direction) {
 class AIDriverTest : public ::testing::Test {
  protected:
   AIDriverTest() {
-    for (const engine::ComponentType* type :
-         {&engine::Collider::StaticType(), &engine::Rigidbody::StaticType(),
-          &engine::MeshRenderer::StaticType(), &engine::Light::StaticType(),
-          &vehicle::CarController::StaticType(), &AIDriver::StaticType(),
-          &RaceStatistics::StaticType(), &RaceManager::StaticType()}) {
-      fixture.Registry().Register(*type);
-    }
+    // Every type the shipped car templates may carry.
+    RegisterGameComponents(fixture.Registry());
     Block("Ground", {0, -0.5f, 0}, {600, 1, 600});
   }
 

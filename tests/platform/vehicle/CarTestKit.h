@@ -15,11 +15,13 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/GameComponents.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Rigidbody.h"
+#include "platform/racing/AIDriver.h"
 #include "platform/vehicle/CarController.h"
 #include "tests/fixtures/EngineFixture.h"
 
@@ -64,14 +66,8 @@ inline glm::vec3 InCar(const SceneObject& car, const glm::vec3& world) {
 
 class CarTest : public ::testing::Test {
  protected:
-  CarTest() {
-    for (const engine::ComponentType* type :
-         {&engine::Collider::StaticType(), &engine::Rigidbody::StaticType(),
-          &engine::MeshRenderer::StaticType(), &engine::Light::StaticType(),
-          &CarController::StaticType()}) {
-      fixture.Registry().Register(*type);
-    }
-  }
+  // Every type the shipped car templates may carry, as the game registers them.
+  CarTest() { RegisterGameComponents(fixture.Registry()); }
 
   engine::Engine& Engine() { return fixture.Engine(); }
 
@@ -98,6 +94,10 @@ class CarTest : public ::testing::Test {
   // A car on the ground, settled on its springs, with its control on.
   CarController& ReadyCar(std::string_view path, const glm::vec3& position = {0, 0.6f, -500}) {
     car = &PlaceCar(path, position);
+    // The police car's own driver would hold it still with nobody to chase: the test drives.
+    if (auto* driver = car->GetComponent<racing::AIDriver>()) {
+      driver->SetDriving(false);
+    }
     CarController& controller = *car->GetComponent<CarController>();
     controller.SetControl(true);
     Seconds(1.5f);
