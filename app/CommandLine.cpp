@@ -4,13 +4,12 @@
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   CommandLine line;
-  bool headless = false;
   bool framesGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
     if (arg == "--headless") {
-      headless = true;
+      line.headless = true;
     } else if (arg == "--frames" && hasValue) {
       const std::string& value = args[++i];
       const auto [end, ec] =
@@ -32,17 +31,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
   }
   if (line.error.empty() && framesGiven) {
-    if (!headless || line.mode != Mode::Interactive) {
+    if (!line.headless || line.mode != Mode::Play) {
       line.error = "--frames goes with --headless alone";
     } else {
       line.mode = Mode::Frames;
     }
-  } else if (line.error.empty() && headless && line.mode == Mode::Interactive) {
-    line.error = "--headless needs --frames N";
+  } else if (line.error.empty() && line.headless && line.mode == Mode::Play) {
+    line.error = "--headless needs --frames N or --script FILE";
   }
   return line;
 }
 
 const char* CommandLine::Usage() {
-  return "usage: missiondrive [--headless --frames N | --script FILE | --dump-scene NAME]\n";
+  return "usage: missiondrive [--script FILE | --headless --script FILE | --headless --frames N |\n"
+         "                    --dump-scene NAME]\n";
 }

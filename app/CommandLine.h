@@ -1,17 +1,19 @@
 // The executable's command line:
-//   missiondrive --headless --frames N   N frames without a window, then exit
-//   missiondrive --script FILE           a headless run driven by a script
-//   missiondrive --dump-scene NAME       print an authored scene's object tree
-//   missiondrive                         reads script commands from standard input
+//   missiondrive                              play in a window
+//   missiondrive --script FILE                a window run driven by a script, at the display's
+//   pace missiondrive --headless --script FILE     a run without a window driven by a script
+//   missiondrive --headless --frames N        N frames without a window, then exit
+//   missiondrive --dump-scene NAME            print an authored scene's object tree
 #pragma once
 
 #include <string>
 #include <vector>
 
 struct CommandLine {
-  enum class Mode { Interactive, Frames, Script, DumpScene, Help };
+  enum class Mode { Play, Frames, Script, DumpScene, Help };
 
-  Mode mode = Mode::Interactive;
+  Mode mode = Mode::Play;
+  bool headless = false;
   int frames = 0;
   std::string argument;  // the script file or the scene name
   std::string error;     // set when the arguments cannot be understood

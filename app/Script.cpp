@@ -6,6 +6,7 @@
 
 #include "app/HeadlessGame.h"
 #include "app/ObjectDump.h"
+#include "app/ScriptHost.h"
 #include "gameplay/Autopilot.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/InputState.h"
@@ -49,6 +50,9 @@ bool ParseCount(std::string_view text, int& out) {
 
 }  // namespace
 
+ScriptRunner::ScriptRunner(ScriptHost& host, std::ostream& out)
+    : host_(host), game_(host.Game()), out_(out) {}
+
 int ScriptRunner::Run(std::istream& script) {
   std::string text;
   while (std::getline(script, text)) {
@@ -81,7 +85,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
     if (!ParseCount(argument, count)) {
       return Bad("frames needs a whole number of frames");
     }
-    game_.Frames(count);
+    host_.Frames(count);
     return Outcome::Continue;
   }
   if (command == "wait") {
@@ -89,7 +93,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
     if (!ParseNumber(argument, seconds)) {
       return Bad("wait needs a number of seconds");
     }
-    game_.Wait(seconds);
+    host_.Wait(seconds);
     return Outcome::Continue;
   }
   if (command == "click") {
@@ -125,6 +129,9 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
   }
   if (command == "ads") {
     return Ads(argument);
+  }
+  if (command == "screenshot") {
+    return Screenshot(argument);
   }
   if (command == "quit") {
     return Outcome::Quit;
@@ -191,6 +198,14 @@ ScriptRunner::Outcome ScriptRunner::Ads(std::string_view argument) {
     return Outcome::Continue;
   }
   return Bad("ads needs interstitial ready|none or rewarded ready|none|complete|skip");
+}
+
+ScriptRunner::Outcome ScriptRunner::Screenshot(std::string_view argument) {
+  if (argument.size() <= 4 || !argument.ends_with(".png")) {
+    return Bad("screenshot needs a file name ending in .png");
+  }
+  const std::string error = host_.Screenshot(std::string(argument));
+  return error.empty() ? Outcome::Continue : Fail("screenshot: " + error);
 }
 
 ScriptRunner::Outcome ScriptRunner::Fail(std::string_view message) {

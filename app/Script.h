@@ -1,7 +1,7 @@
-// The line-based script of a headless run. One command per line; blank lines and lines
-// starting with '#' are skipped:
-//   frames N                    run N frames of 1/60 s
-//   wait SECONDS                run as many frames as make up SECONDS
+// The line-based script of a run, headless or in a window (see ScriptHost). One command per
+// line; blank lines and lines starting with '#' are skipped:
+//   frames N                    run N frames (headless: of 1/60 s each)
+//   wait SECONDS                run frames for SECONDS of real time (headless: 60 a second)
 //   click OBJECT-PATH           press a button as the window would
 //   key down|up NAME            press or release a key (Back, Handbrake)
 //   dump                        print the object tree of the loaded scenes
@@ -13,6 +13,7 @@
 //   ads interstitial ready|none whether an interstitial is available
 //   ads rewarded ready|none     whether a rewarded video is available
 //   ads rewarded complete|skip  the rewarded video on screen is watched to the end or closed
+//   screenshot FILE.png         save the frame on screen (skipped with a warning headless)
 //   quit                        end the run
 // A failed command prints an error line and ends the run with exit code 1; a command that
 // cannot be understood ends it with exit code 2. The run also ends when the game quits.
@@ -24,10 +25,11 @@
 #include <string_view>
 
 class HeadlessGame;
+class ScriptHost;
 
 class ScriptRunner {
  public:
-  ScriptRunner(HeadlessGame& game, std::ostream& out) : game_(game), out_(out) {}
+  ScriptRunner(ScriptHost& host, std::ostream& out);
 
   // Returns the process exit code.
   int Run(std::istream& script);
@@ -40,9 +42,11 @@ class ScriptRunner {
   Outcome Key(std::string_view argument);
   Outcome ExpectText(std::string_view argument);
   Outcome Drive(std::string_view argument);
+  Outcome Screenshot(std::string_view argument);
   Outcome Fail(std::string_view message);
   Outcome Bad(std::string_view message);
 
+  ScriptHost& host_;
   HeadlessGame& game_;
   std::ostream& out_;
   int line_ = 0;

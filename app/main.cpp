@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,8 +6,10 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessGame.h"
+#include "app/HeadlessScriptHost.h"
 #include "app/ObjectDump.h"
 #include "app/Script.h"
+#include "app/WindowRun.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -30,10 +30,34 @@ int DumpAuthoredScene(HeadlessGame& game, const std::string& name) {
   return 0;
 }
 
-int RunScript(HeadlessGame& game, std::istream& script) {
+int RunScript(const CommandLine& line, HeadlessGame& game, const std::filesystem::path& assets) {
+  std::ifstream script(line.argument);
+  if (!script) {
+    engine::LogError("Cannot read the script " + line.argument);
+    return 1;
+  }
+  if (line.headless) {
+    HeadlessScriptHost host(game);
+    game.Start();
+    return ScriptRunner(host, std::cout).Run(script);
+  }
+  WindowRun window(game, assets);
+  WindowRun::Options options;
+  options.window.followsFocus = false;
+  if (!window.Open(options)) {
+    return 1;
+  }
   game.Start();
-  ScriptRunner runner(game, std::cout);
-  return runner.Run(script);
+  return ScriptRunner(window, std::cout).Run(script);
+}
+
+int Play(HeadlessGame& game, const std::filesystem::path& assets) {
+  WindowRun window(game, assets);
+  if (!window.Open(WindowRun::Options{})) {
+    return 1;
+  }
+  game.Start();
+  return window.Play();
 }
 
 }  // namespace
@@ -61,18 +85,12 @@ int main(int argc, char** argv) {
         game.Frame();
       }
       return 0;
-    case CommandLine::Mode::Script: {
-      std::ifstream script(line.argument);
-      if (!script) {
-        engine::LogError("Cannot read the script " + line.argument);
-        return 1;
-      }
-      return RunScript(game, script);
-    }
+    case CommandLine::Mode::Script:
+      return RunScript(line, game, assets);
     case CommandLine::Mode::DumpScene:
       return DumpAuthoredScene(game, line.argument);
-    case CommandLine::Mode::Interactive:
-      return RunScript(game, std::cin);
+    case CommandLine::Mode::Play:
+      return Play(game, assets);
     case CommandLine::Mode::Help:
       break;
   }

@@ -34,7 +34,8 @@ class UiRenderer {
   void PointerMoved(engine::Engine& engine, float x, float y);
   void PointerDown(engine::Engine& engine, float x, float y);
   void PointerUp(engine::Engine& engine, float x, float y);
-  // Gamepad and keyboard navigation of the controls: move the highlight, press it.
+  // Gamepad and keyboard navigation of the controls: move the highlight (dx right, dy down the
+  // screen), press it.
   void Navigate(engine::Engine& engine, int dx, int dy);
   void PressHighlighted(engine::Engine& engine);
 

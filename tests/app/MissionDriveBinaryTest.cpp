@@ -37,7 +37,7 @@ class MissionDriveBinaryTest : public ::testing::Test {
   Outcome Script(const std::string& lines) {
     const auto path = dir.Home() / "script.txt";
     std::ofstream(path) << lines;
-    return Launch("--script '" + path.string() + "'");
+    return Launch("--headless --script '" + path.string() + "'");
   }
 
   TempDataDir dir;
@@ -66,7 +66,8 @@ expect-scene MainMenu
 )");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("# scene SplashScreen\n"), std::string::npos);
-  EXPECT_NE(run.out.find("Canvas/PrivacyPanel/Continue  shown  [Button, Text]  interactable  "
+  EXPECT_NE(run.out.find("Canvas/PrivacyPanel/Continue  shown  [RectTransform, Image, Button, "
+                         "Text]  interactable  "
                          "\"Continue\"\n"),
             std::string::npos)
       << run.out;
@@ -106,7 +107,9 @@ TEST_F(MissionDriveBinaryTest, FailuresEndTheRunWithTheirExitCodes) {
 TEST_F(MissionDriveBinaryTest, AuthoredScenesAndUsageErrors) {
   const Outcome dump = Launch("--dump-scene SplashScreen");
   EXPECT_EQ(dump.exitCode, 0);
-  EXPECT_NE(dump.out.find("Canvas/ConsentPanel  hidden  []\n"), std::string::npos) << dump.out;
+  EXPECT_NE(dump.out.find("Canvas/ConsentPanel  hidden  [RectTransform, Image]\n"),
+            std::string::npos)
+      << dump.out;
   EXPECT_FALSE(std::filesystem::exists(dir.GameDir() / "SavedGame.json"))
       << "dumping runs no game code";
 

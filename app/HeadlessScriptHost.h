@@ -1,0 +1,19 @@
+// The host of a headless script: frames of 1/60 s on the hand-driven clock, never sleeping.
+// There is no screen, so a screenshot is skipped with a warning and the script goes on.
+#pragma once
+
+#include "app/HeadlessGame.h"
+#include "app/ScriptHost.h"
+
+class HeadlessScriptHost final : public ScriptHost {
+ public:
+  explicit HeadlessScriptHost(HeadlessGame& game) : game_(game) {}
+
+  HeadlessGame& Game() override { return game_; }
+  void Frames(int count) override { game_.Frames(count); }
+  void Wait(double seconds) override { game_.Wait(seconds); }
+  std::string Screenshot(const std::string& file) override;
+
+ private:
+  HeadlessGame& game_;
+};

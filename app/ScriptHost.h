@@ -1,0 +1,21 @@
+// What a script runs on: the game, how its frames pass and what is on screen. A headless run
+// advances the hand-driven clock without sleeping; a window run shows the frames at the
+// display's pace.
+#pragma once
+
+#include <string>
+
+class HeadlessGame;
+
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+
+  virtual HeadlessGame& Game() = 0;
+  // Runs count frames.
+  virtual void Frames(int count) = 0;
+  // Runs frames until the seconds have passed on the game's real-time clock.
+  virtual void Wait(double seconds) = 0;
+  // Saves the frame on screen as a PNG file. Empty on success, else the reason.
+  virtual std::string Screenshot(const std::string& file) = 0;
+};

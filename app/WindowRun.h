@@ -1,0 +1,62 @@
+// The game in a window: every frame feeds the measured real frame time to the game's clock,
+// runs the game's frame and presents it, at the display's pace (vsync, or a sleep when the
+// driver does not wait). Plays until the window is closed or the game quits, or hosts a script.
+// Main thread; open it after the game exists, and let it go before the game does.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/ScriptHost.h"
+#include "platform/backend/WindowSession.h"
+
+class WindowRun final : public ScriptHost {
+ public:
+  struct Options {
+    backend::WindowSession::Options window;
+    // Frames wait for the display's next refresh when the driver does not.
+    bool paced = true;
+  };
+
+  // What the last frame cost: wall-clock seconds of the whole frame (pacing excluded), CPU
+  // seconds of the game's frame, and the presenting session's own times.
+  struct FrameReport {
+    double frameSeconds = 0.0;
+    double gameCpuSeconds = 0.0;
+    backend::WindowSession::FrameTimes present;
+  };
+
+  WindowRun(HeadlessGame& game, std::filesystem::path assetsDir);
+
+  // Opens the window; false, with an error line, when none can be had.
+  bool Open(const Options& options);
+  // Plays until the window is closed or the game quits; returns the exit code.
+  int Play();
+  // One presented frame; false once the window is closed or the game has quit.
+  bool Frame();
+  const FrameReport& LastFrame() const { return report_; }
+
+  HeadlessGame& Game() override { return game_; }
+  void Frames(int count) override;
+  void Wait(double seconds) override;
+  std::string Screenshot(const std::string& file) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  // One frame, saved to the file when one is given; false when none could be shown (the window
+  // is closed or the game has quit).
+  bool RunFrame(const std::filesystem::path& screenshot, std::string& screenshotError);
+  double TakeFrameSeconds(Clock::time_point start);
+  void Pace(Clock::time_point start) const;
+
+  HeadlessGame& game_;
+  backend::WindowSession session_;
+  Options options_;
+  double refreshSeconds_ = 1.0 / 60.0;
+  std::optional<Clock::time_point> lastStart_;
+  bool closed_ = false;
+  FrameReport report_;
+};

@@ -1,0 +1,293 @@
+// The game in its window on a display (in CI and on a developer's machine without one: Xvfb with
+// Mesa's software renderer). Goals: frames of the busiest level at 1280x720 in a median under
+// 8 ms and a 99th percentile under 16.7 ms, with the CPU time of the game update, the physics
+// and the rendering reported apart; the first frame presented under 150 ms after launch; a
+// play-through from the splash screen to a won level under 150 MB of peak memory. Each
+// benchmark skips itself without a display.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessGame.h"
+#include "app/WindowRun.h"
+#include "core/GameManager.h"
+#include "core/ModeTypes.h"
+#include "gameplay/Autopilot.h"
+#include "gameplay/Dunrik_GameController.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/MeshRenderer.h"
+#include "tests/fixtures/TempDataDir.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kMeasuredFrames = 600;
+constexpr int kWarmUpFrames = 120;
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+bool HasDisplay(benchmark::State& state) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    state.SkipWithError("no display: start one (Xvfb :99 -screen 0 1280x720x24) and set DISPLAY");
+    return false;
+  }
+  return true;
+}
+
+double Percentile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+  return values[index];
+}
+
+// Times the physics steps of each frame: created before the level, it is the first component
+// the engine steps and the first it updates, so the span from its first step to its update is
+// the frame's physics (every component's physics hook and Bullet's steps).
+class PhysicsTimer : public engine::Component {
+ public:
+  static const engine::ComponentType& StaticType() {
+    static const engine::ComponentType type =
+        engine::ComponentType::Define<PhysicsTimer>("PhysicsTimer");
+    return type;
+  }
+  const engine::ComponentType& Type() const override { return StaticType(); }
+
+  double lastCpuSeconds = 0.0;
+
+ protected:
+  void OnPhysicsStep() override {
+    if (!stepping_) {
+      stepping_ = true;
+      start_ = ThreadCpuSeconds();
+    }
+  }
+  void OnUpdate() override {
+    lastCpuSeconds = stepping_ ? ThreadCpuSeconds() - start_ : 0.0;
+    stepping_ = false;
+  }
+
+ private:
+  bool stepping_ = false;
+  double start_ = 0.0;
+};
+
+struct Level {
+  std::string mode;
+  int number = 1;
+};
+
+// Opens the gameplay scene on a level, as the level selection leaves it.
+void OpenLevel(HeadlessGame& game, const Level& level) {
+  GameManager::Instance().CurrentMode = level.mode;
+  GameManager::Instance().CurrentLevel = level.number;
+  game.Engine().LoadScene("GamePlay");
+}
+
+int ShownMeshes(engine::Engine& engine) {
+  int meshes = 0;
+  for (const engine::Scene* scene : engine.LoadedScenes()) {
+    scene->ForEach([&meshes](const engine::SceneObject& object) {
+      if (object.ActiveInHierarchy() && object.GetComponent<engine::MeshRenderer>() != nullptr) {
+        ++meshes;
+      }
+    });
+  }
+  return meshes;
+}
+
+// The shipped level with the most shown meshes once it is set up, found without a window.
+Level BusiestLevel() {
+  std::vector<Level> levels;
+  {
+    HeadlessGame game(MD_ASSETS_DIR);
+    game.Start("GamePlay");
+    const auto* controller =
+        game.Engine().FindWithTag("GameController")->GetComponent<Dunrik_GameController>();
+    for (const GameModesData& mode : controller->gameModes) {
+      const auto name = engine::EnumNames<ModeTypes>::kNames[static_cast<int>(mode.modeType)];
+      for (int number = 1; number <= static_cast<int>(mode.levels.size()); ++number) {
+        levels.push_back({std::string(name), number});
+      }
+    }
+  }
+  Level busiest;
+  int most = -1;
+  for (const Level& level : levels) {
+    HeadlessGame game(MD_ASSETS_DIR);
+    game.Start("PlayerSelection");
+    OpenLevel(game, level);
+    game.Frames(3);
+    if (const int meshes = ShownMeshes(game.Engine()); meshes > most) {
+      most = meshes;
+      busiest = level;
+    }
+  }
+  return busiest;
+}
+
+void BM_BusiestLevelFrame(benchmark::State& state) {
+  if (!HasDisplay(state)) {
+    return;
+  }
+  TempDataDir dataDir;
+  const Level level = BusiestLevel();
+  HeadlessGame game(MD_ASSETS_DIR);
+  WindowRun window(game, MD_ASSETS_DIR);
+  // The display's pace without waiting on vsync: each frame advances about 1/60 s of game
+  // time, as on a 60 Hz display, and its time is the work alone.
+  WindowRun::Options options;
+  options.window.vsync = false;
+  options.window.followsFocus = false;
+  if (!window.Open(options)) {
+    state.SkipWithError("no OpenGL 3.3 window");
+    return;
+  }
+  game.Start("PlayerSelection");
+  engine::SceneObject& holder = game.Engine().CreateObject("PhysicsTimer");
+  auto& physics = holder.AddComponent<PhysicsTimer>();
+  game.Engine().KeepAcrossScenes(holder);
+  OpenLevel(game, level);
+  window.Frames(kWarmUpFrames);
+  game.Click("Canvas/HUD/ObjectivePanel/Ok");
+  Autopilot::Set(game.Engine(), true);
+
+  std::vector<double> frame, update, physicsCpu, scene, ui, swap;
+  for (auto _ : state) {
+    window.Frame();
+    const WindowRun::FrameReport& report = window.LastFrame();
+    state.SetIterationTime(report.frameSeconds);
+    frame.push_back(report.frameSeconds * 1e3);
+    physicsCpu.push_back(physics.lastCpuSeconds * 1e3);
+    update.push_back((report.gameCpuSeconds - physics.lastCpuSeconds) * 1e3);
+    scene.push_back(report.present.sceneCpuSeconds * 1e3);
+    ui.push_back(report.present.uiCpuSeconds * 1e3);
+    swap.push_back(report.present.swapSeconds * 1e3);
+  }
+  state.SetLabel(level.mode + " level " + std::to_string(level.number) + ", 1280x720");
+  state.counters["median_ms"] = Percentile(frame, 0.5);
+  state.counters["p99_ms"] = Percentile(frame, 0.99);
+  state.counters["update_cpu_ms"] = Percentile(update, 0.5);
+  state.counters["physics_cpu_ms"] = Percentile(physicsCpu, 0.5);
+  state.counters["scene_cpu_ms"] = Percentile(scene, 0.5);
+  state.counters["ui_cpu_ms"] = Percentile(ui, 0.5);
+  state.counters["swap_ms"] = Percentile(swap, 0.5);
+}
+BENCHMARK(BM_BusiestLevelFrame)
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+struct Launch {
+  int exitCode = -1;
+  double firstOutputSeconds = 0.0;  // from launch to the first line on standard output
+  double seconds = 0.0;             // from launch to exit
+  double peakMegabytes = 0.0;
+};
+
+// Runs the game on a script in folder and waits for it, timing its first output and its peak
+// resident memory.
+Launch RunGame(const std::filesystem::path& script, const std::filesystem::path& folder) {
+  std::string binary = MD_GAME_BINARY;
+  std::string flag = "--script";
+  std::string file = script.string();
+  char* const argv[] = {binary.data(), flag.data(), file.data(), nullptr};
+  int output[2];
+  if (pipe(output) != 0) {
+    return {};
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  // The game's log lines would bury the figures.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  Launch launch;
+  const auto start = std::chrono::steady_clock::now();
+  const auto since = [start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  pid_t child = 0;
+  const bool spawned = posix_spawn(&child, binary.c_str(), &actions, nullptr, argv, environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  if (spawned) {
+    char buffer[4096];
+    bool first = true;
+    while (read(output[0], buffer, sizeof buffer) > 0) {
+      if (first) {
+        launch.firstOutputSeconds = since();
+        first = false;
+      }
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    launch.seconds = since();
+    launch.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    launch.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  }
+  close(output[0]);
+  return launch;
+}
+
+// The script prints the scene tree right after the first frame is presented, so the first
+// output marks the first frame.
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+  if (!HasDisplay(state)) {
+    return;
+  }
+  TempDataDir dataDir;
+  const std::filesystem::path script = dataDir.Home() / "first-frame.script";
+  std::ofstream(script) << "frames 1\ndump\nquit\n";
+  std::vector<double> seconds;
+  for (auto _ : state) {
+    const Launch launch = RunGame(script, dataDir.Home());
+    if (launch.exitCode != 0) {
+      state.SkipWithError("the game did not run");
+      return;
+    }
+    state.SetIterationTime(launch.firstOutputSeconds);
+    seconds.push_back(launch.firstOutputSeconds * 1e3);
+  }
+  state.counters["median_ms"] = Percentile(seconds, 0.5);
+  state.counters["max_ms"] = Percentile(seconds, 1.0);
+}
+BENCHMARK(BM_LaunchToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PlayThroughPeakMemory(benchmark::State& state) {
+  if (!HasDisplay(state)) {
+    return;
+  }
+  TempDataDir dataDir;
+  Launch launch;
+  for (auto _ : state) {
+    launch = RunGame(MD_WINDOW_SCRIPT, dataDir.Home());
+    state.SetIterationTime(launch.seconds);
+  }
+  if (launch.exitCode != 0) {
+    state.SkipWithError("the play-through failed");
+    return;
+  }
+  state.counters["peak_MB"] = launch.peakMegabytes;
+}
+BENCHMARK(BM_PlayThroughPeakMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,21 @@
+// GLSL 3.30 sources of the scene renderer's programs: the lit surfaces (sun with shadow map,
+// sky and ground ambient, gloss, point lights, emission, fog into the sky), the shadow-map depth
+// pass and the sky gradient. Colours are lit in linear light and written back as sRGB.
+#pragma once
+
+#include <string>
+
+namespace backend {
+
+// For exactly that many point lights: the software rasteriser pays for a light loop even when
+// it runs no turn, so each count gets its own program (unused slots are black).
+std::string LitVertexShader(int pointLights);
+std::string LitFragmentShader(int pointLights);
+std::string DepthVertexShader();
+std::string DepthFragmentShader();
+// The sky is drawn as this many vertices, its grid made from gl_VertexID.
+inline constexpr int kSkyVertices = 16 * 24 * 6;
+std::string SkyVertexShader();
+std::string SkyFragmentShader();
+
+}  // namespace backend

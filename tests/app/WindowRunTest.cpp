@@ -1,0 +1,105 @@
+// The game in a window at the display's pace: the game's clock follows real time, a script's
+// frames and waits take as long as they show, screenshots are what the window shows, and
+// closing the window ends the run.
+#include "app/WindowRun.h"
+
+#include <SDL.h>
+#include <stb_image.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "app/Script.h"
+#include "tests/fixtures/WindowFixture.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+class WindowRunTest : public WindowFixture {
+ protected:
+  int RunScript(const std::string& lines) {
+    std::istringstream script(lines);
+    return ScriptRunner(Window(), out_).Run(script);
+  }
+
+  double GameRealSeconds() { return Game().Clock().Now().value; }
+
+  std::ostringstream out_;
+};
+
+TEST_F(WindowRunTest, FramesAreShownAtTheDisplaysPaceAndTheClockFollowsRealTime) {
+  Window().Frame();
+  const auto frameCount = Engine().Time().FrameCount();
+  const double clockBefore = GameRealSeconds();
+  const Clock::time_point start = Clock::now();
+  Window().Frames(30);
+  const double elapsed = SecondsSince(start);
+  EXPECT_EQ(Engine().Time().FrameCount(), frameCount + 30);
+  EXPECT_GT(elapsed, 0.45) << "30 frames at 60 Hz take half a second, not as long as drawing";
+  const double advanced = GameRealSeconds() - clockBefore;
+  EXPECT_GT(advanced, 0.45) << "the clock follows real time";
+  EXPECT_LT(advanced, elapsed + 0.1);
+}
+
+TEST_F(WindowRunTest, AWaitRunsItsSecondsOfRealTime) {
+  Window().Frame();
+  const double clockBefore = GameRealSeconds();
+  const Clock::time_point start = Clock::now();
+  Window().Wait(1.0);
+  EXPECT_GT(SecondsSince(start), 0.95);
+  const double waited = GameRealSeconds() - clockBefore;
+  EXPECT_GT(waited, 0.98);
+  EXPECT_LT(waited, 1.25) << "a busy machine may overshoot by a slow frame, no more";
+}
+
+TEST_F(WindowRunTest, AScreenshotSavesTheWindowsFrame) {
+  const std::filesystem::path file = dir_.Home() / "shots" / "splash.png";
+  ASSERT_EQ(RunScript("frames 2\nscreenshot " + file.string() + "\n"), 0);
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  ASSERT_EQ(stbi_info(file.c_str(), &width, &height, &channels), 1) << "a PNG file";
+  EXPECT_EQ(width, 1280);
+  EXPECT_EQ(height, 720);
+}
+
+TEST_F(WindowRunTest, AScreenshotThatCannotBeWrittenFailsTheScript) {
+  struct Case {
+    std::string command;
+    int exitCode;
+  };
+  const std::string folder = (dir_.Home() / "file").string();
+  std::ofstream(folder) << "a file, not a folder";
+  for (const Case& c : {Case{"screenshot " + folder + "/shot.png", 1},
+                        Case{"screenshot shot.jpg", 2}, Case{"screenshot", 2}}) {
+    SCOPED_TRACE(c.command);
+    EXPECT_EQ(RunScript(c.command + "\n"), c.exitCode);
+  }
+}
+
+TEST_F(WindowRunTest, ClosingTheWindowQuitsTheGameAndEndsTheRun) {
+  Window().Frames(2);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_EQ(RunScript("wait 60\nexpect-scene NoSuchScene\n"), 0)
+      << "the wait ends with the window and the script with the game";
+  EXPECT_TRUE(Engine().App().QuitRequested());
+  EXPECT_FALSE(Window().Frame());
+}
+
+TEST_F(WindowRunTest, PlayEndsWhenTheGameQuits) {
+  Window().Frame();
+  Engine().App().Quit();
+  EXPECT_EQ(Window().Play(), 0);
+}
+
+}  // namespace

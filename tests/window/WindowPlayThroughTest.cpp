@@ -1,0 +1,152 @@
+// The game in its window, launched as a player would: the shipped play-through script goes from
+// the splash screen to a won level 1 with the autopilot, and the screenshots it takes on the way
+// must show what a player would see: no blank frame, every stop different from the others, and
+// the level under a sky with the road and ground below.
+#include <sys/wait.h>
+
+#include <stb_image.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/TempDataDir.h"
+#include "tests/fixtures/WindowFixture.h"
+
+namespace {
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+
+  const unsigned char* At(int x, int y) const {
+    return rgb.data() + 3 * (static_cast<std::size_t>(y) * width + x);
+  }
+};
+
+Picture Load(const std::filesystem::path& file) {
+  Picture picture;
+  int channels = 0;
+  unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
+  if (data != nullptr) {
+    picture.rgb.assign(data, data + 3 * static_cast<std::size_t>(picture.width) * picture.height);
+    stbi_image_free(data);
+  }
+  return picture;
+}
+
+// Spread of brightness over the whole picture, 0 to 255: a blank frame has almost none.
+double BrightnessSpread(const Picture& picture) {
+  double sum = 0.0;
+  double squares = 0.0;
+  const std::size_t pixels = picture.rgb.size() / 3;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const unsigned char* p = picture.rgb.data() + 3 * i;
+    const double brightness = 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+    sum += brightness;
+    squares += brightness * brightness;
+  }
+  const double mean = sum / static_cast<double>(pixels);
+  return std::sqrt(std::max(0.0, squares / static_cast<double>(pixels) - mean * mean));
+}
+
+// Mean difference per colour channel, 0 to 255.
+double MeanDifference(const Picture& a, const Picture& b) {
+  double total = 0.0;
+  for (std::size_t i = 0; i < a.rgb.size(); ++i) {
+    total += std::abs(static_cast<int>(a.rgb[i]) - static_cast<int>(b.rgb[i]));
+  }
+  return total / static_cast<double>(a.rgb.size());
+}
+
+// Share of the pixels in a band (fractions of the width and height, from the top left) that
+// the test accepts.
+double ShareIn(const Picture& picture, float left, float top, float right, float bottom,
+               const std::function<bool(const unsigned char*)>& accepts) {
+  int accepted = 0;
+  int total = 0;
+  for (int y = static_cast<int>(top * picture.height); y < bottom * picture.height; ++y) {
+    for (int x = static_cast<int>(left * picture.width); x < right * picture.width; ++x) {
+      accepted += accepts(picture.At(x, y)) ? 1 : 0;
+      ++total;
+    }
+  }
+  return total > 0 ? static_cast<double>(accepted) / total : 0.0;
+}
+
+// Daylight sky: blue ahead of red and green, and bright.
+bool IsSky(const unsigned char* p) {
+  return p[2] >= 120 && p[2] > p[0] + 15 && p[2] >= p[1];
+}
+
+// Road and ground: greys, greens and browns, none of them led by blue.
+bool IsRoadOrGround(const unsigned char* p) {
+  return p[2] <= std::max(p[0], p[1]) + 16;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class WindowPlayThroughTest : public ::testing::Test {
+ protected:
+  TempDataDir dir;
+};
+
+TEST_F(WindowPlayThroughTest, TheScriptWinsLevelOneAndTheScreenshotsShowEachStop) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    if (WindowFixture::DisplayRequired()) {
+      FAIL() << "no display (DISPLAY is not set)";
+    }
+    GTEST_SKIP() << "no display (DISPLAY is not set)";
+  }
+  const std::filesystem::path shots = dir.Home() / "shots";
+  std::filesystem::create_directories(shots);
+  const auto out = dir.Home() / "out.txt";
+  const auto err = dir.Home() / "err.txt";
+  const std::string command = "cd '" + shots.string() + "' && SDL_AUDIODRIVER=dummy '" +
+                              MD_GAME_BINARY + "' --script '" + MD_FIXTURES_DIR +
+                              "/../window/PlayToWonLevel.script' >'" + out.string() + "' 2>'" +
+                              err.string() + "' </dev/null";
+  const int status = std::system(command.c_str());
+  const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const std::string errors = ReadAll(err);
+  if (exitCode == 1 && errors.find("The game window cannot open") != std::string::npos &&
+      !WindowFixture::DisplayRequired()) {
+    GTEST_SKIP() << errors;
+  }
+  ASSERT_EQ(exitCode, 0) << errors;
+  EXPECT_NE(ReadAll(out).find("Canvas/LevelComplete  shown"), std::string::npos)
+      << "the level was won";
+  EXPECT_EQ(errors.find("[error]"), std::string::npos) << errors;
+
+  std::map<std::string, Picture> pictures;
+  for (const char* name : {"main-menu", "level-selection", "level", "level-complete"}) {
+    SCOPED_TRACE(name);
+    Picture picture = Load(shots / (std::string(name) + ".png"));
+    ASSERT_EQ(picture.width, 1280) << "each stop was saved at the window's size";
+    ASSERT_EQ(picture.height, 720);
+    EXPECT_GT(BrightnessSpread(picture), 8.0) << "not blank";
+    for (const auto& [otherName, other] : pictures) {
+      EXPECT_GT(MeanDifference(picture, other), 3.0) << "differs from " << otherName;
+    }
+    pictures.emplace(name, std::move(picture));
+  }
+  const Picture& level = pictures.at("level");
+  EXPECT_GT(ShareIn(level, 0.05f, 0.12f, 0.95f, 0.22f, IsSky), 0.6) << "sky at the top";
+  EXPECT_GT(ShareIn(level, 0.35f, 0.85f, 0.65f, 0.97f, IsRoadOrGround), 0.6)
+      << "road or ground low in the middle";
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// The pictures the texture baker paints: one function per picture, each onto a fresh canvas
+// of the size it returns.
+#pragma once
+
+#include "tools/BakerCanvas.h"
+
+namespace baker {
+
+constexpr int kIconSize = 128;
+constexpr int kLevelWidth = 256;
+constexpr int kLevelHeight = 180;
+constexpr int kLevelCount = 10;
+
+void PaintCoin(Canvas& canvas);
+void PaintGem(Canvas& canvas);
+void PaintLock(Canvas& canvas);
+void PaintTick(Canvas& canvas);
+void PaintWatchAd(Canvas& canvas);
+void PaintTimeUp(Canvas& canvas);
+void PaintWater(Canvas& canvas);
+void PaintPolice(Canvas& canvas);
+void PaintCrash(Canvas& canvas);
+
+// A little road scene of its own for each level (1 to 10), with the level's number on a badge;
+// locked: greyed, with a padlock over it.
+void PaintLevel(Canvas& canvas, int number, bool locked);
+
+}  // namespace baker
