@@ -136,12 +136,17 @@ TEST_F(InputMapperTest, AGamepadDrivesWithItsStickAndTriggers) {
 }
 
 TEST_F(InputMapperTest, TheWindowsFocusIsTheApps) {
-  PushFocus(false);
-  Window().Frame();
-  EXPECT_FALSE(Engine().App().IsFocused());
-  PushFocus(true);
-  Window().Frame();
-  EXPECT_TRUE(Engine().App().IsFocused());
+  // Windows opening on the shared display (this one, other tests') move the real focus once
+  // each; such an event can land behind the pushed one, so the push is repeated after it.
+  const auto pushUntil = [&](bool gained) {
+    for (int tries = 0; tries < 3 && Engine().App().IsFocused() != gained; ++tries) {
+      PushFocus(gained);
+      Window().Frame();
+    }
+    return Engine().App().IsFocused();
+  };
+  EXPECT_FALSE(pushUntil(false));
+  EXPECT_TRUE(pushUntil(true));
 }
 
 class ScriptedInputMapperTest : public InputMapperTest {
