@@ -36,10 +36,10 @@ class WindowRunTest : public WindowFixture {
 };
 
 TEST_F(WindowRunTest, FramesAreShownAtTheDisplaysPaceAndTheClockFollowsRealTime) {
+  const Clock::time_point start = Clock::now();
   Window().Frame();
   const auto frameCount = Engine().Time().FrameCount();
   const double clockBefore = GameRealSeconds();
-  const Clock::time_point start = Clock::now();
   Window().Frames(30);
   const double elapsed = SecondsSince(start);
   EXPECT_EQ(Engine().Time().FrameCount(), frameCount + 30);
@@ -50,9 +50,11 @@ TEST_F(WindowRunTest, FramesAreShownAtTheDisplaysPaceAndTheClockFollowsRealTime)
 }
 
 TEST_F(WindowRunTest, AWaitRunsItsSecondsOfRealTime) {
+  // A frame's clock moves by the time since the previous frame started, so the wall clock is
+  // read before the frame the wait is measured from.
+  const Clock::time_point start = Clock::now();
   Window().Frame();
   const double clockBefore = GameRealSeconds();
-  const Clock::time_point start = Clock::now();
   Window().Wait(1.0);
   EXPECT_GT(SecondsSince(start), 0.95);
   const double waited = GameRealSeconds() - clockBefore;
