@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <future>
 
 #include <imgui.h>
 
@@ -35,14 +36,55 @@ bool UiFonts::FilesPresent(std::string& error) {
   return true;
 }
 
-bool UiFonts::Build(ImFontAtlas& atlas, float scale, bool& rebuilt, std::string& error) {
+UiFonts::UiFonts() : atlas_(std::make_unique<ImFontAtlas>()) {}
+
+// A bake still running finishes before the atlas goes.
+UiFonts::~UiFonts() {
+  WaitForPrepared();
+}
+
+void UiFonts::Prepare(float scale) {
+  if (prepared_.valid() || scale <= 0.0f) {
+    return;
+  }
+  preparedScale_ = scale;
+  prepared_ = std::async(std::launch::async, [this, scale] { return BakeAt(scale); });
+}
+
+void UiFonts::WaitForPrepared() const {
+  if (prepared_.valid()) {
+    prepared_.wait();
+  }
+}
+
+bool UiFonts::Build(float scale, bool& rebuilt, std::string& error) {
   rebuilt = false;
+  if (prepared_.valid()) {
+    const Bake bake = prepared_.get();
+    if (bake.ok) {
+      builtScale_ = preparedScale_;
+      rebuilt = true;
+    }
+  }
   if (std::fabs(scale - builtScale_) < 0.01f) {
     return true;
   }
-  if (!FilesPresent(error)) {
+  const Bake bake = BakeAt(scale);
+  if (!bake.ok) {
+    error = bake.error;
     return false;
   }
+  builtScale_ = scale;
+  rebuilt = true;
+  return true;
+}
+
+UiFonts::Bake UiFonts::BakeAt(float scale) {
+  Bake bake;
+  if (!FilesPresent(bake.error)) {
+    return bake;
+  }
+  ImFontAtlas& atlas = *atlas_;
   atlas.Clear();
   baked_.clear();
   for (const float reference : kReferenceSizes) {
@@ -60,19 +102,18 @@ bool UiFonts::Build(ImFontAtlas& atlas, float scale, bool& rebuilt, std::string&
       const char* path = weight == FontWeight::Bold ? kBoldFont : kRegularFont;
       ImFont* font = atlas.AddFontFromFileTTF(path, pixels, &config, GlyphRanges());
       if (font == nullptr) {
-        error = std::string("the UI font ") + path + " cannot be read";
-        return false;
+        bake.error = std::string("the UI font ") + path + " cannot be read";
+        return bake;
       }
       baked_.push_back({font, pixels, weight});
     }
   }
   if (!atlas.Build()) {
-    error = "the UI font atlas cannot be built";
-    return false;
+    bake.error = "the UI font atlas cannot be built";
+    return bake;
   }
-  builtScale_ = scale;
-  rebuilt = true;
-  return true;
+  bake.ok = true;
+  return bake;
 }
 
 ImFont* UiFonts::Pick(float pixelSize, FontWeight weight) const {

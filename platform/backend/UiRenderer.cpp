@@ -50,7 +50,7 @@ bool UiRenderer::State::FontsReady() {
   ImGuiIO& io = ImGui::GetIO();
   bool rebuilt = false;
   std::string error;
-  if (!fonts.Build(*io.Fonts, Frame().scale, rebuilt, error)) {
+  if (!fonts.Build(Frame().scale, rebuilt, error)) {
     if (!fontFailureReported) {
       engine::LogError("The UI cannot draw text: " + error);
       fontFailureReported = true;
@@ -76,7 +76,8 @@ bool UiRenderer::Init(const std::filesystem::path& assetsDir, std::string& error
   if (!UiFonts::FilesPresent(error)) {
     return false;
   }
-  state_->context = ImGui::CreateContext();
+  state_->fonts.WaitForPrepared();
+  state_->context = ImGui::CreateContext(&state_->fonts.Atlas());
   ImGui::SetCurrentContext(state_->context);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
@@ -85,6 +86,10 @@ bool UiRenderer::Init(const std::filesystem::path& assetsDir, std::string& error
   io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
   state_->textures.SetAssetsDir(assetsDir);
   return state_->gl.Init(error);
+}
+
+void UiRenderer::PrepareFonts(FrameSize expected) {
+  state_->fonts.Prepare(UiFrame::For(expected).scale);
 }
 
 void UiRenderer::PointerMoved(engine::Engine& engine, float x, float y) {

@@ -28,6 +28,9 @@ class UiRenderer {
   // Creates the ImGui context, the font and the GL objects; pictures load from assetsDir on
   // first use. False, with the reason in error, on failure.
   bool Init(const std::filesystem::path& assetsDir, std::string& error);
+  // Starts baking the fonts for the size the first frame is expected to have, on a worker
+  // thread, so the bake overlaps the window's opening. Called before Init, which waits for it.
+  void PrepareFonts(FrameSize expected);
 
   // Pointer input in drawable pixels, origin top left. A control is pressed when the button
   // goes down and up over it.

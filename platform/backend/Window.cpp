@@ -91,6 +91,12 @@ bool Window::Open(bool vsync, std::string& error) {
   return true;
 }
 
+FrameSize Window::ExpectedSize() const {
+  FrameSize size;
+  RestoreRememberedSize(size.width, size.height);
+  return size;
+}
+
 void Window::RestoreRememberedSize(int& width, int& height) const {
   width = std::max(settings_.GetInt(kWidthKey, kDefaultWidth), kMinWidth);
   height = std::max(settings_.GetInt(kHeightKey, kDefaultHeight), kMinHeight);

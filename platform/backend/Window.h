@@ -43,6 +43,9 @@ class Window {
   // Window coordinates, in which SDL reports the pointer, per drawable pixel.
   float PointerScale() const;
   std::uint32_t Id() const;
+  // The drawable size the window most likely opens at, known before it opens: the remembered
+  // size (a fullscreen or high-density display may give another).
+  FrameSize ExpectedSize() const;
   // The display's frame period, 1/60 s when the display does not say.
   double RefreshSeconds() const;
 

@@ -55,15 +55,11 @@ WindowSession::~WindowSession() {
 
 bool WindowSession::Open(const Options& options, std::string& error) {
   window_ = std::make_unique<Window>(engine_.Settings());
+  ui_ = std::make_unique<UiRenderer>();
+  ui_->PrepareFonts(window_->ExpectedSize());
   if (!window_->Open(options.vsync, error)) {
     return false;
   }
-  scene_ = std::make_unique<SceneRenderer>();
-  if (!scene_->Init(error)) {
-    error = "the 3D renderer cannot start: " + error;
-    return false;
-  }
-  ui_ = std::make_unique<UiRenderer>();
   if (!ui_->Init(assetsDir_, error)) {
     error = "the UI renderer cannot start: " + error;
     return false;
@@ -98,7 +94,13 @@ std::string WindowSession::Present(double realSeconds, const std::filesystem::pa
   const FrameSize size = window_->DrawableSize();
   glViewport(0, 0, size.width, size.height);
   double mark = ThreadCpuSeconds();
-  scene_->Render(engine_, size);
+  if (scene_) {
+    scene_->Render(engine_, size);
+  } else {
+    // The first frame is the splash screen's, all UI: the 3D renderer starts after it.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   times_.sceneCpuSeconds = Lap(mark);
   ui_->Render(engine_, size, realSeconds);
   times_.uiCpuSeconds = Lap(mark);
@@ -126,6 +128,13 @@ double WindowSession::RefreshSeconds() const {
 
 void WindowSession::StartAfterFirstFrame() {
   std::string error;
+  scene_ = std::make_unique<SceneRenderer>();
+  if (!scene_->Init(error)) {
+    // The menus still work; the levels show only their UI.
+    engine::LogError("The 3D world cannot be drawn: " + error);
+    scene_.reset();
+  }
+  error.clear();
   if (!audio_->Open(error)) {
     engine::LogWarning("The game plays without sound: " + error);
   }

@@ -1,7 +1,8 @@
 // A game window's session: the window, the 3D and UI renderers, the audio output, the player's
 // devices and the desktop's browser. Pumps the events into the engine and presents frames.
 // Main thread; lives within the engine's lifetime. Sound and gamepads start after the first
-// frame is shown, so nothing the first frame does not need delays it.
+// frame is shown, and so does the 3D renderer (the first frame is the splash screen's UI), so
+// nothing the first frame does not need delays it.
 #pragma once
 
 #include <filesystem>
