@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <imgui.h>
+#include <glm/ext/matrix_clip_space.hpp>
 
 namespace backend {
 namespace {
@@ -32,48 +33,6 @@ void main() {
   outColor = texture(picture, fragUv) * vec4(fragColor.rgb * fragColor.a, fragColor.a);
 }
 )";
-
-GLuint CompileShader(GLenum kind, const char* source, std::string& error) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    char log[512] = {};
-    glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-    error = std::string("the UI shader does not compile: ") + log;
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
-GLuint LinkProgram(std::string& error) {
-  const GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
-  const GLuint fragment =
-      vertex != 0 ? CompileShader(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
-  if (fragment == 0) {
-    glDeleteShader(vertex);
-    return 0;
-  }
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    char log[512] = {};
-    glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-    error = std::string("the UI shader does not link: ") + log;
-    glDeleteProgram(program);
-    return 0;
-  }
-  return program;
-}
 
 // The GL state the UI pass changes, put back afterwards for the next pass.
 struct SavedState {
@@ -118,17 +77,14 @@ ImGuiGlRenderer::~ImGuiGlRenderer() {
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
-  glDeleteProgram(program_);
 }
 
 bool ImGuiGlRenderer::Init(std::string& error) {
-  program_ = LinkProgram(error);
-  if (program_ == 0) {
+  if (!program_.Build("UI", kVertexShader, kFragmentShader, error)) {
     return false;
   }
-  projectionLocation_ = glGetUniformLocation(program_, "projection");
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "picture"), 0);
+  program_.Use();
+  program_.Set("picture", 0);
   glUseProgram(0);
 
   glGenVertexArrays(1, &vertexArray_);
@@ -190,13 +146,10 @@ void ImGuiGlRenderer::SetUpState(FrameSize size) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_SCISSOR_TEST);
-  glUseProgram(program_);
-  const float w = static_cast<float>(size.width);
-  const float h = static_cast<float>(size.height);
+  program_.Use();
   // Pixels, origin top left, to clip space.
-  const float projection[16] = {2.0f / w, 0.0f, 0.0f,  0.0f, 0.0f,  -2.0f / h, 0.0f, 0.0f,
-                                0.0f,     0.0f, -1.0f, 0.0f, -1.0f, 1.0f,      0.0f, 1.0f};
-  glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, projection);
+  program_.Set("projection", glm::ortho(0.0f, static_cast<float>(size.width),
+                                        static_cast<float>(size.height), 0.0f));
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glActiveTexture(GL_TEXTURE0);

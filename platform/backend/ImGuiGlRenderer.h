@@ -8,6 +8,7 @@
 
 #include "platform/backend/FrameSize.h"
 #include "platform/backend/GlApi.h"
+#include "platform/backend/ShaderProgram.h"
 
 struct ImDrawData;
 struct ImFontAtlas;
@@ -31,8 +32,7 @@ class ImGuiGlRenderer {
  private:
   void SetUpState(FrameSize size);
 
-  GLuint program_ = 0;
-  GLint projectionLocation_ = -1;
+  ShaderProgram program_;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
