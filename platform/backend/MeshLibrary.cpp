@@ -31,10 +31,15 @@ MeshLibrary::~MeshLibrary() {
 
 bool MeshLibrary::Init(std::string& error) {
   std::vector<MeshVertex> vertices;
-  for (int kind = 0; kind < kMeshKindCount; ++kind) {
-    const std::vector<MeshVertex> mesh = BuildPrimitive(static_cast<engine::MeshKind>(kind));
-    ranges_[kind] = {static_cast<GLint>(vertices.size()), static_cast<GLsizei>(mesh.size())};
+  auto add = [&vertices](const std::vector<MeshVertex>& mesh) {
+    const Range range{static_cast<GLint>(vertices.size()), static_cast<GLsizei>(mesh.size())};
     vertices.insert(vertices.end(), mesh.begin(), mesh.end());
+    return range;
+  };
+  for (int kind = 0; kind < kMeshKindCount; ++kind) {
+    const auto mesh = static_cast<engine::MeshKind>(kind);
+    ranges_[kind] = add(BuildPrimitive(mesh));
+    shadowRanges_[kind] = add(BuildShadowCaster(mesh));
   }
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
@@ -68,7 +73,14 @@ void MeshLibrary::UploadInstances(const std::vector<MeshInstance>& instances) co
 }
 
 void MeshLibrary::Draw(const DrawBatch& batch) const {
-  const Range& range = ranges_[static_cast<std::size_t>(batch.mesh)];
+  DrawRange(ranges_[static_cast<std::size_t>(batch.mesh)], batch);
+}
+
+void MeshLibrary::DrawShadow(const DrawBatch& batch) const {
+  DrawRange(shadowRanges_[static_cast<std::size_t>(batch.mesh)], batch);
+}
+
+void MeshLibrary::DrawRange(const Range& range, const DrawBatch& batch) const {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   // GL 3.3 has no base instance, so the instance attributes start at the batch instead.

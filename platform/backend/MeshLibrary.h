@@ -34,6 +34,8 @@ class MeshLibrary {
   // Replaces the instances the draws read, once per frame before them.
   void UploadInstances(const std::vector<MeshInstance>& instances) const;
   void Draw(const DrawBatch& batch) const;
+  // The batch's outlines for the shadow map: fewer corners, the same silhouette.
+  void DrawShadow(const DrawBatch& batch) const;
 
  private:
   struct Range {
@@ -42,8 +44,10 @@ class MeshLibrary {
   };
 
   void PointInstancesAt(std::size_t first) const;
+  void DrawRange(const Range& range, const DrawBatch& batch) const;
 
   std::array<Range, kMeshKindCount> ranges_{};
+  std::array<Range, kMeshKindCount> shadowRanges_{};
   GLuint vao_ = 0;
   GLuint vertexBuffer_ = 0;
   GLuint instanceBuffer_ = 0;

@@ -19,6 +19,10 @@ constexpr glm::vec4 kHubGrey{0.45f, 0.47f, 0.5f, 1.0f};
 // Wheel profile: the tread's radius and half width.
 constexpr float kTread = 0.5f;
 constexpr float kTreadEdge = 0.4f;
+// Round shapes in sight, and their outlines in the shadow map, where a few more corners show
+// as nothing at about 6 cm a texel.
+constexpr int kRoundSegments = 20;
+constexpr int kShadowSegments = 12;
 
 struct Corner {
   glm::vec3 position;
@@ -163,7 +167,7 @@ void Lathe(Builder& builder, std::span<const Ring> rings, int segments) {
   }
 }
 
-std::vector<MeshVertex> Cylinder() {
+std::vector<MeshVertex> Cylinder(int segments) {
   const std::array<Ring, 6> rings = {{{-0.5f, 0.0f, {0.0f, -1.0f}},
                                       {-0.5f, 0.5f, {0.0f, -1.0f}},
                                       {-0.5f, 0.5f, {1.0f, 0.0f}},
@@ -171,8 +175,20 @@ std::vector<MeshVertex> Cylinder() {
                                       {0.5f, 0.5f, {0.0f, 1.0f}},
                                       {0.5f, 0.0f, {0.0f, 1.0f}}}};
   Builder builder;
-  Lathe(builder, rings, 20);
+  Lathe(builder, rings, segments);
   return builder.Take();
+}
+
+// The wheel's outline alone: a drum on the X axle, 1 across and 1 wide; the cylinder turned a
+// quarter about Z, so its faces keep their winding.
+std::vector<MeshVertex> Drum(int segments) {
+  std::vector<MeshVertex> drum = Cylinder(segments);
+  auto turn = [](const glm::vec3& v) { return glm::vec3(v.y, -v.x, v.z); };
+  for (MeshVertex& vertex : drum) {
+    vertex.position = turn(vertex.position);
+    vertex.normal = turn(vertex.normal);
+  }
+  return drum;
 }
 
 std::vector<MeshVertex> Capsule() {
@@ -231,7 +247,7 @@ void WheelFace(Builder& builder, float side, int segment, int segments) {
 }
 
 std::vector<MeshVertex> Wheel() {
-  constexpr int kSegments = 20;
+  constexpr int kSegments = kRoundSegments;
   Builder builder;
   for (int i = 0; i < kSegments; ++i) {
     const float a0 = SegmentAngle(i, kSegments);
@@ -248,6 +264,17 @@ std::vector<MeshVertex> Wheel() {
 
 }  // namespace
 
+std::vector<MeshVertex> BuildShadowCaster(engine::MeshKind kind) {
+  switch (kind) {
+    case engine::MeshKind::Cylinder:
+      return Cylinder(kShadowSegments);
+    case engine::MeshKind::Wheel:
+      return Drum(kShadowSegments);
+    default:
+      return BuildPrimitive(kind);
+  }
+}
+
 std::vector<MeshVertex> BuildPrimitive(engine::MeshKind kind) {
   switch (kind) {
     case engine::MeshKind::Box:
@@ -255,7 +282,7 @@ std::vector<MeshVertex> BuildPrimitive(engine::MeshKind kind) {
     case engine::MeshKind::Sphere:
       return Sphere();
     case engine::MeshKind::Cylinder:
-      return Cylinder();
+      return Cylinder(kRoundSegments);
     case engine::MeshKind::Capsule:
       return Capsule();
     case engine::MeshKind::Plane:

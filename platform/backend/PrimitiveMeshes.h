@@ -29,5 +29,7 @@ struct MeshVertex {
 };
 
 std::vector<MeshVertex> BuildPrimitive(engine::MeshKind kind);
+// The same shape with fewer corners, for the shadow map: a wheel there is a plain drum.
+std::vector<MeshVertex> BuildShadowCaster(engine::MeshKind kind);
 
 }  // namespace backend

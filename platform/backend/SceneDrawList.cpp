@@ -68,9 +68,9 @@ void SceneDrawList::Cull(const glm::mat4& view, const glm::mat4& sun) {
   opaque_.clear();
   shadow_.clear();
   transparent_.clear();
-  auto keep = [this](const std::vector<Pending>& all, const Frustum& frustum, bool castersOnly) {
+  auto keep = [this](std::vector<Pending>& all, const Frustum& frustum, bool castersOnly) {
     kept_.clear();
-    for (const Pending& pending : all) {
+    for (Pending& pending : all) {
       if ((pending.caster || !castersOnly) && frustum.Sees(pending.centre, pending.radius)) {
         kept_.push_back(&pending);
       }
@@ -81,15 +81,22 @@ void SceneDrawList::Cull(const glm::mat4& view, const glm::mat4& sun) {
                      [&before](const Pending* a, const Pending* b) { return before(*a, *b); });
   };
   const Frustum camera(view);
+  const Frustum sunMap(sun);
   keep(opaquePending_, camera, false);
+  for (Pending* pending : kept_) {
+    pending->shadowed = pending->large || sunMap.Sees(pending->centre, pending->radius);
+  }
   sortKept([](const Pending& a, const Pending& b) {
     if (a.large != b.large) {
       return b.large;
     }
+    if (a.shadowed != b.shadowed) {
+      return b.shadowed;
+    }
     return a.large || a.mesh == b.mesh ? a.order < b.order : a.mesh < b.mesh;
   });
   AddBatches(kept_, opaque_);
-  keep(opaquePending_, Frustum(sun), true);
+  keep(opaquePending_, sunMap, true);
   sortKept([](const Pending& a, const Pending& b) { return a.mesh < b.mesh; });
   AddBatches(kept_, shadow_);
   keep(transparentPending_, camera, false);
@@ -166,6 +173,7 @@ void SceneDrawList::AddRenderer(const engine::MeshRenderer& renderer, const glm:
   pending.radius = 0.5f * std::sqrt(glm::dot(axes[0], axes[0]) + glm::dot(axes[1], axes[1]) +
                                     glm::dot(axes[2], axes[2]));
   pending.large = pending.radius > kLargeRadius;
+  pending.shadowed = true;
   const float distance = glm::distance(eye_, pending.centre);
   if (pending.instance.albedo.a < 0.999f) {
     pending.caster = false;
@@ -215,11 +223,12 @@ void SceneDrawList::KeepNearestLights() {
   pointLights_.resize(keep);
 }
 
-void SceneDrawList::AddBatches(const std::vector<const Pending*>& pending,
+void SceneDrawList::AddBatches(const std::vector<Pending*>& pending,
                                std::vector<DrawBatch>& batches) {
   for (const Pending* each : pending) {
-    if (batches.empty() || batches.back().mesh != each->mesh) {
-      batches.push_back({each->mesh, instances_.size(), 0});
+    if (batches.empty() || batches.back().mesh != each->mesh ||
+        batches.back().shadowed != each->shadowed) {
+      batches.push_back({each->mesh, instances_.size(), 0, each->shadowed});
     }
     ++batches.back().count;
     instances_.push_back(each->instance);

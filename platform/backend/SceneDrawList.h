@@ -1,8 +1,8 @@
 // What one frame of the 3D world draws, gathered from the engine's loaded scenes: the view
 // camera, the sun, the nearest point lights and every shown mesh renderer as an instance with
 // its world matrix and material; then culled to what the camera and the sun's shadow map see,
-// in one batch per mesh and pass. Gathered afresh every frame; reads the engine, never changes
-// it, and holds no pointer into it afterwards.
+// in one batch per mesh, shadowing and pass. Gathered afresh every frame; reads the engine, never
+// changes it, and holds no pointer into it afterwards.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +36,7 @@ struct DrawBatch {
   engine::MeshKind mesh = engine::MeshKind::Box;
   std::size_t first = 0;
   std::size_t count = 0;
+  bool shadowed = true;  // false when all of it lies outside the shadow map
 };
 
 // The settings are the Camera component's, or its defaults when the object has none.
@@ -81,8 +82,10 @@ class SceneDrawList {
   const std::vector<PointLight>& PointLights() const { return pointLights_; }
   // The rest is what Cull kept.
   const std::vector<MeshInstance>& Instances() const { return instances_; }
-  // Opaque batches, nearest first so hidden pixels are skipped: one per mesh in sight, then
-  // the large pieces (ground, roads) in runs of one mesh, the farthest-reaching last.
+  // Opaque batches: first what lies outside the shadow map, one per mesh, so it is drawn while
+  // the map is still being filled; then what it reaches, one per mesh, nearest first so hidden
+  // pixels are skipped; then the large pieces (ground, roads) in runs of one mesh, the
+  // farthest-reaching last.
   const std::vector<DrawBatch>& Opaque() const { return opaque_; }
   // What casts a shadow into the sun's map, one batch per mesh.
   const std::vector<DrawBatch>& Shadow() const { return shadow_; }
@@ -96,8 +99,9 @@ class SceneDrawList {
     bool caster;
     glm::vec3 centre;  // of a sphere around the shape
     float radius;
-    bool large;   // ground, road, kerb: drawn after what stands on it
-    float order;  // nearest first
+    bool large;     // ground, road, kerb: drawn after what stands on it
+    bool shadowed;  // within the shadow map's reach, as Cull found
+    float order;    // nearest first
   };
 
   void Clear();
@@ -106,8 +110,9 @@ class SceneDrawList {
   void AddRenderer(const engine::MeshRenderer& renderer, const glm::mat4& world);
   void AddLight(const engine::Light& light, const glm::mat4& world);
   void KeepNearestLights();
-  // Appends the pending ones in order as batches, a new batch wherever the mesh changes.
-  void AddBatches(const std::vector<const Pending*>& pending, std::vector<DrawBatch>& batches);
+  // Appends the pending ones in order as batches, a new batch wherever the mesh or its
+  // shadowing changes.
+  void AddBatches(const std::vector<Pending*>& pending, std::vector<DrawBatch>& batches);
 
   std::optional<ViewCamera> camera_;
   glm::vec3 eye_{0.0f};
@@ -116,7 +121,7 @@ class SceneDrawList {
   std::vector<PointLight> pointLights_;
   std::vector<Pending> opaquePending_;
   std::vector<Pending> transparentPending_;
-  std::vector<const Pending*> kept_;
+  std::vector<Pending*> kept_;
   std::vector<MeshInstance> instances_;
   std::vector<DrawBatch> opaque_;
   std::vector<DrawBatch> shadow_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -114,12 +115,13 @@ struct SceneRenderer::State {
   bool Build(std::string& error);
   void DrawShadows();
   std::size_t LitVariant() const;
-  void SetLitUniforms(const FrameView& view) const;
+  void SetLitUniforms(const ShaderProgram& program, const FrameView& view) const;
   void DrawOpaque() const;
   void DrawSky(const FrameView& view, bool withSun) const;
   void DrawTransparent() const;
 
-  std::array<ShaderProgram, kLightSlots.size()> lit;
+  // By light count, then without and with shadows.
+  std::array<std::array<ShaderProgram, 2>, kLightSlots.size()> lit;
   ShaderProgram depth;
   ShaderProgram sky;
   MeshLibrary meshes;
@@ -138,7 +140,7 @@ void SceneRenderer::State::DrawShadows() {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.0f, 2.0f);
   for (const DrawBatch& batch : drawList.Shadow()) {
-    meshes.Draw(batch);
+    meshes.DrawShadow(batch);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
@@ -146,10 +148,14 @@ void SceneRenderer::State::DrawShadows() {
 
 bool SceneRenderer::State::Build(std::string& error) {
   for (std::size_t i = 0; i < kLightSlots.size(); ++i) {
-    const std::string name = "lit (" + std::to_string(kLightSlots[i]) + " point lights)";
-    const int lights = static_cast<int>(kLightSlots[i]);
-    if (!lit[i].Build(name, LitVertexShader(lights), LitFragmentShader(lights), error)) {
-      return false;
+    for (bool shadows : {false, true}) {
+      const std::string name = "lit (" + std::to_string(kLightSlots[i]) + " point lights" +
+                               (shadows ? ", shadows)" : ")");
+      const int lights = static_cast<int>(kLightSlots[i]);
+      if (!lit[i][shadows].Build(name, LitVertexShader(lights, shadows),
+                                 LitFragmentShader(lights, shadows), error)) {
+        return false;
+      }
     }
   }
   if (!depth.Build("shadow depth", DepthVertexShader(), DepthFragmentShader(), error) ||
@@ -171,9 +177,9 @@ std::size_t SceneRenderer::State::LitVariant() const {
   return variant;
 }
 
-void SceneRenderer::State::SetLitUniforms(const FrameView& view) const {
+void SceneRenderer::State::SetLitUniforms(const ShaderProgram& program,
+                                          const FrameView& view) const {
   const std::size_t variant = LitVariant();
-  const ShaderProgram& program = lit[variant];
   program.Use();
   program.Set("uViewProjection", view.viewProjection);
   program.Set("uEye", view.eye);
@@ -209,7 +215,13 @@ void SceneRenderer::State::SetLitUniforms(const FrameView& view) const {
 }
 
 void SceneRenderer::State::DrawOpaque() const {
+  const std::array<ShaderProgram, 2>& programs = lit[LitVariant()];
+  std::optional<bool> shadowed;
   for (const DrawBatch& batch : drawList.Opaque()) {
+    if (shadowed != batch.shadowed) {
+      shadowed = batch.shadowed;
+      programs[batch.shadowed].Use();
+    }
     meshes.Draw(batch);
   }
 }
@@ -233,7 +245,7 @@ void SceneRenderer::State::DrawTransparent() const {
   if (drawList.Transparent().empty()) {
     return;
   }
-  lit[LitVariant()].Use();
+  lit[LitVariant()][true].Use();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -286,7 +298,9 @@ void SceneRenderer::Render(const engine::Engine& engine, FrameSize size) {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (camera) {
-    state.SetLitUniforms(view);
+    for (const ShaderProgram& program : state.lit[state.LitVariant()]) {
+      state.SetLitUniforms(program, view);
+    }
     state.DrawOpaque();
   }
   state.DrawSky(view, camera.has_value());

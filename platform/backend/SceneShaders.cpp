@@ -50,10 +50,14 @@ uniform vec3 uGroundAmbient;
 
 out vec3 vWorld;
 out vec3 vNormal;
+#if kShadows
 out vec3 vShadow;
+#endif
 out vec3 vUnlit;  // ambient light and emission
 out vec3 vSunLit;  // the sun's diffuse light where it is not shadowed
-flat out vec2 vGlossAlpha;
+// The sun highlight's sharpness (in exp2 units) and strength, and how much sky it mirrors.
+flat out vec3 vHighlight;
+flat out float vAlpha;
 #if kPointLights > 0
 out vec3 vAlbedo;
 #endif
@@ -73,10 +77,16 @@ void main() {
   vWorld = world.xyz;
   vNormal = normal;
   // Pushed out along the normal, so a surface does not shadow itself.
+#if kShadows
   vShadow = (uShadowProjection * vec4(world.xyz + normal * uShadowNormalOffset, 1.0)).xyz;
+#endif
   vUnlit = albedo * ambient + ToLinear(iEmissionGloss.rgb);
   vSunLit = albedo * uSunColor * max(dot(normal, uToSun), 0.0);
-  vGlossAlpha = vec2(iEmissionGloss.a, iAlbedo.a);
+  // Flat over the instance, so the fragments need not work them out again.
+  float gloss = iEmissionGloss.a;
+  float power = exp2(3.0 + 8.0 * gloss);
+  vHighlight = vec3(power * 1.4427, (power + 8.0) * 0.0016, gloss * gloss * 0.6);
+  vAlpha = iAlbedo.a;
 #if kPointLights > 0
   vAlbedo = albedo;
 #endif
@@ -87,10 +97,13 @@ void main() {
 constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+#if kShadows
 in vec3 vShadow;
+#endif
 in vec3 vUnlit;
 in vec3 vSunLit;
-flat in vec2 vGlossAlpha;
+flat in vec3 vHighlight;
+flat in float vAlpha;
 #if kPointLights > 0
 in vec3 vAlbedo;
 #endif
@@ -105,6 +118,9 @@ out vec4 fragColor;
 // 1 in full sun, 0 in shadow. Two bilinear lookups a texel apart either side soften the edge
 // over about three texels, at half the price of four.
 float SunVisibility() {
+#if !kShadows
+  return 1.0;  // wholly outside the map, where the fade below reaches 1
+#else
   vec2 edge = abs(vShadow.xy * 2.0 - 1.0);
   float reach = max(max(edge.x, edge.y), vShadow.z);
   vec2 spread = vec2(uShadowTexel, -uShadowTexel * 0.5);
@@ -112,6 +128,7 @@ float SunVisibility() {
   sum += texture(uShadowMap, vec3(vShadow.xy - spread, vShadow.z));
   // Fades out towards the map's border instead of ending in a line.
   return mix(sum * 0.5, 1.0, smoothstep(0.8, 1.0, reach));
+#endif
 }
 
 #if kPointLights > 0
@@ -138,7 +155,6 @@ void main() {
   vec3 toEye = uEye - vWorld;
   float distance = length(toEye);
   vec3 view = toEye / max(distance, 1e-4);
-  float gloss = vGlossAlpha.x;
   float sun = SunVisibility();
   vec3 color = vUnlit + vSunLit * sun;
 #if kPointLights > 0
@@ -146,18 +162,17 @@ void main() {
 #endif
 
   // Gloss tightens the sun's highlight and mirrors more of the sky at grazing angles.
-  float power = exp2(3.0 + 8.0 * gloss);
   float towardsHalfway = dot(normal, normalize(uToSun + view));
   // exp(p (x - 1)) for pow(x, p): the same where a highlight is bright, and cheaper.
-  float highlight = exp2(power * 1.4427 * (towardsHalfway - 1.0)) * (power + 8.0) * 0.0016;
+  float highlight = exp2(vHighlight.x * (towardsHalfway - 1.0)) * vHighlight.y;
   float grazing = 1.0 - clamp(dot(normal, view), 0.0, 1.0);
   float grazing2 = grazing * grazing;
   float fresnel = 0.04 + 0.96 * grazing2 * grazing2 * grazing;
   color += uSunColor * (highlight * sun * step(0.0, dot(normal, uToSun)));
-  color += SkyColor(reflect(-view, normal)) * (fresnel * gloss * gloss * 0.6);
+  color += SkyColor(reflect(-view, normal)) * (fresnel * vHighlight.z);
 
   color = mix(color, SkyColor(-view), smoothstep(uFog.x, uFog.y, distance));
-  fragColor = vec4(sqrt(color), vGlossAlpha.y);
+  fragColor = vec4(sqrt(color), vAlpha);
 }
 )";
 
@@ -214,19 +229,19 @@ void main() {
 }
 )";
 
-std::string LitHeader(int pointLights) {
-  return std::string(kVersion) + "#define kPointLights " + std::to_string(pointLights) + "\n" +
-         kLitUniforms;
+std::string LitHeader(int pointLights, bool shadows) {
+  return std::string(kVersion) + "#define kPointLights " + std::to_string(pointLights) +
+         "\n#define kShadows " + (shadows ? "1" : "0") + "\n" + kLitUniforms;
 }
 
 }  // namespace
 
-std::string LitVertexShader(int pointLights) {
-  return LitHeader(pointLights) + kInstanceInputs + kLitVertex;
+std::string LitVertexShader(int pointLights, bool shadows) {
+  return LitHeader(pointLights, shadows) + kInstanceInputs + kLitVertex;
 }
 
-std::string LitFragmentShader(int pointLights) {
-  return LitHeader(pointLights) + kSkyColor + kLitFragment;
+std::string LitFragmentShader(int pointLights, bool shadows) {
+  return LitHeader(pointLights, shadows) + kSkyColor + kLitFragment;
 }
 
 std::string DepthVertexShader() {

@@ -8,9 +8,11 @@
 namespace backend {
 
 // For exactly that many point lights: the software rasteriser pays for a light loop even when
-// it runs no turn, so each count gets its own program (unused slots are black).
-std::string LitVertexShader(int pointLights);
-std::string LitFragmentShader(int pointLights);
+// it runs no turn, so each count gets its own program (unused slots are black). Without
+// shadows for what lies wholly outside the shadow map: it skips the lookups, and the driver
+// need not wait for the map before drawing it.
+std::string LitVertexShader(int pointLights, bool shadows);
+std::string LitFragmentShader(int pointLights, bool shadows);
 std::string DepthVertexShader();
 std::string DepthFragmentShader();
 // The sky is drawn as this many vertices, its grid made from gl_VertexID.

@@ -1,5 +1,5 @@
-// One linked GLSL program of the scene renderer and the uniforms it is fed through. Lives and
-// dies with the GL context that built it.
+// One linked GLSL program and the uniforms it is fed through, for the scene and the UI passes.
+// Lives and dies with the GL context that built it.
 #pragma once
 
 #include <string>
