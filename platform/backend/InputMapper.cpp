@@ -18,7 +18,6 @@ constexpr float kReleasePerSecond = 5.0f;
 constexpr float kStickDeadZone = 0.15f;
 constexpr float kTriggerDeadZone = 0.05f;
 constexpr float kAxisMax = 32767.0f;
-constexpr float kUnchanged = 1e-4f;
 
 float Approach(float current, float target, float pressPerSecond, float seconds) {
   // Pressing the other way starts from the centre at once.
@@ -241,7 +240,8 @@ void InputMapper::Update(double realSeconds) {
       std::clamp(keyAxes_[kSteer] + stickSteer_, -1.0f, 1.0f)};
   constexpr std::array<engine::Axis, 2> kAxes{engine::Axis::Throttle, engine::Axis::Steer};
   for (std::size_t i = 0; i < wanted.size(); ++i) {
-    if (std::fabs(wanted[i] - written_[i]) > kUnchanged) {
+    // Exactly: a last step smaller than any tolerance still has to land on the end.
+    if (wanted[i] != written_[i]) {
       engine_.Input().SetAxis(kAxes[i], wanted[i]);
       written_[i] = wanted[i];
     }
