@@ -9,10 +9,12 @@
 #include "app/ScriptHost.h"
 #include "gameplay/Autopilot.h"
 #include "platform/ads/AdsPackage.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/InputState.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
+#include "platform/engine/Toggle.h"
 
 namespace {
 
@@ -96,6 +98,9 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
     host_.Wait(seconds);
     return Outcome::Continue;
   }
+  if (command == "wait-for") {
+    return WaitFor(argument);
+  }
   if (command == "click") {
     const std::string error = game_.Click(argument);
     return error.empty() ? Outcome::Continue : Fail("click: " + error);
@@ -137,6 +142,38 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
     return Outcome::Quit;
   }
   return Bad("unknown command '" + std::string(command) + "'");
+}
+
+// Shown and, for a button or a tick box, interactable: what a press needs.
+bool ScriptRunner::Pressable(std::string_view path) {
+  const engine::SceneObject* object = game_.Engine().FindByPath(path);
+  if (object == nullptr || !object->ActiveInHierarchy()) {
+    return false;
+  }
+  if (const auto* button = object->GetComponent<engine::Button>()) {
+    return button->interactable;
+  }
+  if (const auto* toggle = object->GetComponent<engine::Toggle>()) {
+    return toggle->interactable;
+  }
+  return true;
+}
+
+ScriptRunner::Outcome ScriptRunner::WaitFor(std::string_view argument) {
+  const auto [path, limit] = SplitWord(argument);
+  double seconds = 0.0;
+  if (path.empty() || !ParseNumber(limit, seconds)) {
+    return Bad("wait-for needs an object path and a number of seconds");
+  }
+  const double end = game_.Clock().Now().value + seconds;
+  while (!Pressable(path)) {
+    if (game_.Clock().Now().value >= end || game_.Engine().App().QuitRequested()) {
+      return Fail("wait-for: '" + std::string(path) + "' was not ready within " +
+                  std::string(limit) + " s");
+    }
+    host_.Frames(1);
+  }
+  return Outcome::Continue;
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectText(std::string_view argument) {

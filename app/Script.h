@@ -40,6 +40,8 @@ class ScriptRunner {
   Outcome Execute(std::string_view command, std::string_view argument);
   Outcome Ads(std::string_view argument);
   Outcome Key(std::string_view argument);
+  Outcome WaitFor(std::string_view argument);
+  bool Pressable(std::string_view path);
   Outcome ExpectText(std::string_view argument);
   Outcome Drive(std::string_view argument);
   Outcome Screenshot(std::string_view argument);

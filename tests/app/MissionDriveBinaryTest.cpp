@@ -94,6 +94,12 @@ TEST_F(MissionDriveBinaryTest, FailuresEndTheRunWithTheirExitCodes) {
       {"drive throttle 1.5\n", 2, "drive needs"},
       {"drive gas 1\n", 2, "drive needs"},
       {"frames 1\nexpect-text Canvas/Title MISSION DRIVE\ndrive steer -0.5\n", 0, ""},
+      {"wait-for Canvas/PrivacyPanel/Continue 0.5\n", 1,
+       "wait-for: 'Canvas/PrivacyPanel/Continue' was not ready within 0.5 s"},
+      {"wait-for Canvas/Title\n", 2, "wait-for needs an object path and a number of seconds"},
+      {"frames 1\nclick Canvas/ConsentPanel/Accept\nwait-for Canvas/PrivacyPanel/Continue 1\n"
+       "click Canvas/PrivacyPanel/Continue\nwait-for Canvas/Play 10\nexpect-scene MainMenu\n",
+       0, ""},
       {"ads interstitial none\nads rewarded ready\nkey down Back\nkey up Back\nquit\nfoo\n", 0, ""},
   };
   for (const Case& c : cases) {
