@@ -74,6 +74,11 @@ bool WindowSession::Open(const Options& options, std::string& error) {
 }
 
 bool WindowSession::PumpEvents(double realSeconds) {
+  // The second frame starts what the first did not need, once the first is on screen.
+  if (presented_ && !started_) {
+    started_ = true;
+    StartAfterFirstFrame();
+  }
   browser_->Reap();
   input_->BeginEvents();
   const float pointerScale = window_->PointerScale();
@@ -115,10 +120,7 @@ std::string WindowSession::Present(double realSeconds, const std::filesystem::pa
   window_->Swap();
   times_.swapSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - swapStart).count();
-  if (!presented_) {
-    presented_ = true;
-    StartAfterFirstFrame();
-  }
+  presented_ = true;
   return error;
 }
 

@@ -74,6 +74,7 @@ class WindowSession {
   std::unique_ptr<DesktopBrowser> browser_;
   FrameTimes times_;
   bool presented_ = false;
+  bool started_ = false;  // what waits for the first frame has been started
   bool controllersStarted_ = false;
   bool glErrorReported_ = false;
 };
