@@ -18,6 +18,7 @@
 #include "platform/backend/ShaderProgram.h"
 #include "platform/backend/ShadowMap.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Log.h"
 
 namespace backend {
 namespace {
@@ -113,6 +114,9 @@ struct SceneRenderer::State {
   ~State() { glDeleteVertexArrays(1, &skyVao); }
 
   bool Build(std::string& error);
+  // Builds the lit programs of a light count the first time a frame needs them: most levels
+  // use one or two of the variants, the menus none. False, reported once, when they fail.
+  bool EnsureLit(std::size_t variant);
   void DrawShadows();
   std::size_t LitVariant() const;
   void SetLitUniforms(const ShaderProgram& program, const FrameView& view) const;
@@ -122,6 +126,8 @@ struct SceneRenderer::State {
 
   // By light count, then without and with shadows.
   std::array<std::array<ShaderProgram, 2>, kLightSlots.size()> lit;
+  std::array<bool, kLightSlots.size()> litBuilt{};
+  bool litFailed = false;
   ShaderProgram depth;
   ShaderProgram sky;
   MeshLibrary meshes;
@@ -147,17 +153,6 @@ void SceneRenderer::State::DrawShadows() {
 }
 
 bool SceneRenderer::State::Build(std::string& error) {
-  for (std::size_t i = 0; i < kLightSlots.size(); ++i) {
-    for (bool shadows : {false, true}) {
-      const std::string name = "lit (" + std::to_string(kLightSlots[i]) + " point lights" +
-                               (shadows ? ", shadows)" : ")");
-      const int lights = static_cast<int>(kLightSlots[i]);
-      if (!lit[i][shadows].Build(name, LitVertexShader(lights, shadows),
-                                 LitFragmentShader(lights, shadows), error)) {
-        return false;
-      }
-    }
-  }
   if (!depth.Build("shadow depth", DepthVertexShader(), DepthFragmentShader(), error) ||
       !sky.Build("sky", SkyVertexShader(), SkyFragmentShader(), error) || !meshes.Init(error) ||
       !shadows.Init(kShadowMapSize, error)) {
@@ -166,6 +161,26 @@ bool SceneRenderer::State::Build(std::string& error) {
   glGenVertexArrays(1, &skyVao);
   error = TakeGlErrors();
   return error.empty();
+}
+
+bool SceneRenderer::State::EnsureLit(std::size_t variant) {
+  if (litBuilt[variant] || litFailed) {
+    return litBuilt[variant];
+  }
+  for (bool shadowed : {false, true}) {
+    const std::string name = "lit (" + std::to_string(kLightSlots[variant]) + " point lights" +
+                             (shadowed ? ", shadows)" : ")");
+    const int lights = static_cast<int>(kLightSlots[variant]);
+    std::string error;
+    if (!lit[variant][shadowed].Build(name, LitVertexShader(lights, shadowed),
+                                      LitFragmentShader(lights, shadowed), error)) {
+      engine::LogError("The 3D world cannot be drawn: " + error);
+      litFailed = true;
+      return false;
+    }
+  }
+  litBuilt[variant] = true;
+  return true;
 }
 
 std::size_t SceneRenderer::State::LitVariant() const {
@@ -277,6 +292,7 @@ void SceneRenderer::Render(const engine::Engine& engine, FrameSize size) {
   state.drawList.Gather(engine);
   const std::optional<ViewCamera>& camera = state.drawList.Camera();
   const FrameView view = camera ? CameraView(*camera, size) : MenuView(size);
+  const bool world = camera && state.EnsureLit(state.LitVariant());
 
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
@@ -286,7 +302,7 @@ void SceneRenderer::Render(const engine::Engine& engine, FrameSize size) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
-  if (camera) {
+  if (world) {
     state.sunViewProjection = SunProjection(view.shadowFocus, state.drawList.Sun().direction,
                                             kShadowRadius, kShadowDepthReach, kShadowMapSize);
     state.drawList.Cull(view.viewProjection, state.sunViewProjection);
@@ -297,14 +313,14 @@ void SceneRenderer::Render(const engine::Engine& engine, FrameSize size) {
   glViewport(0, 0, size.width, size.height);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera) {
+  if (world) {
     for (const ShaderProgram& program : state.lit[state.LitVariant()]) {
       state.SetLitUniforms(program, view);
     }
     state.DrawOpaque();
   }
   state.DrawSky(view, camera.has_value());
-  if (camera) {
+  if (world) {
     state.DrawTransparent();
   }
 
