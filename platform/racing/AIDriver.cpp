@@ -49,15 +49,6 @@ constexpr float kChaseCloseMeters = 25.0f;
 constexpr float kChaseGainKmhPerMeter = 1.5f;
 constexpr float kChaseSearchSeconds = 0.5f;
 
-glm::vec3 Flat(glm::vec3 v) {
-  v.y = 0.0f;
-  return v;
-}
-
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
-  return glm::length(Flat(b - a));
-}
-
 // Heading error to the point, positive towards the car's +x side (where a positive steer
 // turns it), in radians.
 float HeadingError(const glm::vec3& forward, const glm::vec3& toPoint) {

@@ -18,15 +18,6 @@ constexpr float kJoinMeters = 2.0f;
 // No car turns tighter than this, however sharp the corner of the path.
 constexpr float kMinCornerRadius = 6.0f;
 
-glm::vec3 Flat(glm::vec3 v) {
-  v.y = 0.0f;
-  return v;
-}
-
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
-  return glm::length(Flat(b - a));
-}
-
 // Nearest point of segment ab to p, as the share of the way from a to b.
 float Along(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
   const glm::vec3 ab = Flat(b - a);

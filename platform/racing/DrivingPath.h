@@ -6,9 +6,20 @@
 
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 namespace racing {
+
+// The vector on the ground plane: its height dropped.
+inline glm::vec3 Flat(glm::vec3 v) {
+  v.y = 0.0f;
+  return v;
+}
+
+inline float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+  return glm::length(Flat(b - a));
+}
 
 class DrivingPath {
  public:
