@@ -27,19 +27,10 @@ constexpr std::string_view kTimer = "Canvas/HUD/Timer/Timer_txt";
 
 class Dunrik_GameControllerFlowTest : public ::testing::Test {
  protected:
-  void Open(const std::string& mode, int level) {
-    GameManager::Instance().CurrentMode = mode;
-    GameManager::Instance().CurrentLevel = level;
-    harness.Game().Start("GamePlay");
-    harness.Game().Frame();
-  }
   void Click(std::string_view path) { ASSERT_EQ(harness.Game().Click(path), "") << path; }
-  Dunrik_GameController& Controller() {
-    return *harness.Engine().FindByPath("GameController")->GetComponent<Dunrik_GameController>();
-  }
   void CompleteLevel() {
     TaskManager& tasks = *harness.Engine().FindByPath("TaskManager")->GetComponent<TaskManager>();
-    while (Controller().IsPlaying()) {
+    while (harness.LevelController().IsPlaying()) {
       tasks.TaskComplete();
     }
   }
@@ -58,7 +49,7 @@ class Dunrik_GameControllerFlowTest : public ::testing::Test {
 };
 
 TEST_F(Dunrik_GameControllerFlowTest, ThePauseMenuFreezesTheLevelUntilResumed) {
-  Open("Default", 2);  // 1:30
+  harness.OpenLevel("Default", 2);  // 1:30
   EXPECT_EQ(harness.TextAt(kTimer), "01:29");
   Click("Canvas/HUD/Pause");
   EXPECT_TRUE(harness.IsShown("Canvas/PauseMenu"));
@@ -80,7 +71,7 @@ TEST_F(Dunrik_GameControllerFlowTest, ThePauseMenuFreezesTheLevelUntilResumed) {
 }
 
 TEST_F(Dunrik_GameControllerFlowTest, TheEndPanelsAreShownByTheScenesEvents) {
-  Open("Default", 1);
+  harness.OpenLevel("Default", 1);
   CompleteLevel();
   EXPECT_FALSE(harness.IsShown("Canvas/LevelComplete"));
   harness.Game().Wait(2.0);  // GameWinDelay
@@ -95,7 +86,7 @@ TEST_F(Dunrik_GameControllerFlowTest, TheEndPanelsAreShownByTheScenesEvents) {
   EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Coins/Amount"), "500");
 
   harness.Relaunch();
-  Open("Default", 2);
+  harness.OpenLevel("Default", 2);
   GameManager::Instance().GameLoose(harness.Engine(), 0);
   harness.Game().Wait(2.0);  // GameLooseDelay
   EXPECT_TRUE(harness.IsShown("Canvas/LevelFailed"));
@@ -137,7 +128,7 @@ TEST_F(Dunrik_GameControllerFlowTest, LeavingWaitsThreeSecondsOfRealTimeThenLoad
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     harness.Relaunch();
-    Open("Default", 2);
+    harness.OpenLevel("Default", 2);
     if (c.lose) {
       GameManager::Instance().GameLoose(harness.Engine(), 0);
       harness.Game().Wait(2.0);
@@ -163,7 +154,7 @@ TEST_F(Dunrik_GameControllerFlowTest, LeavingWaitsThreeSecondsOfRealTimeThenLoad
 }
 
 TEST_F(Dunrik_GameControllerFlowTest, NextLevelPlaysTheFollowingLevelOnce) {
-  Open("Default", 1);
+  harness.OpenLevel("Default", 1);
   engine::ScopedLogCapture log;
   CompleteLevel();
   harness.Game().Wait(2.0);
@@ -183,24 +174,25 @@ TEST_F(Dunrik_GameControllerFlowTest, NextLevelPlaysTheFollowingLevelOnce) {
 TEST_F(Dunrik_GameControllerFlowTest, TheAutopilotWinsEveryShippedLevelOfEveryMode) {
   for (const std::string mode : {"Default", "Endless", "Simulator"}) {
     harness.Relaunch();
-    Open(mode, 1);
-    const int levels = static_cast<int>(Controller().Levels.size());
+    harness.OpenLevel(mode, 1);
+    const int levels = static_cast<int>(harness.LevelController().Levels.size());
     EXPECT_EQ(levels, Dunrik_ModeManager::Instance()->GetMode_Data(mode)->TotalLevels) << mode;
     for (int level = 1; level <= levels; ++level) {
       SCOPED_TRACE(testing::Message() << mode << " level " << level);
       harness.Relaunch();
       engine::ScopedLogCapture log;
-      Open(mode, level);
-      ASSERT_TRUE(Controller().IsPlaying());
+      harness.OpenLevel(mode, level);
+      ASSERT_TRUE(harness.LevelController().IsPlaying());
       ASSERT_TRUE(Autopilot::Set(harness.Engine(), true));
-      for (int frame = 0; frame < 150 * kFramesPerSecond && Controller().IsPlaying(); ++frame) {
+      for (int frame = 0; frame < 150 * kFramesPerSecond && harness.LevelController().IsPlaying();
+           ++frame) {
         // The chase cut-scene holds the game until its Continue control is pressed.
         if (harness.IsShown("Canvas/Cutseen/Continue")) {
           Click("Canvas/Cutseen/Continue");
         }
         harness.Game().Frame();
       }
-      EXPECT_FALSE(Controller().IsPlaying()) << "the level ended";
+      EXPECT_FALSE(harness.LevelController().IsPlaying()) << "the level ended";
       EXPECT_FALSE(GameManager::Instance().GameStatus.has_value()) << "and was won";
       for (const engine::LogLine& line : log.Lines()) {
         EXPECT_NE(line.level, LogLevel::Error) << line.text;

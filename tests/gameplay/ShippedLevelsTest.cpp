@@ -36,12 +36,6 @@ constexpr int kFramesPerSecond = 60;
 
 class ShippedLevelsTest : public ::testing::Test {
  protected:
-  void Open(const std::string& mode, int level) {
-    GameManager::Instance().CurrentMode = mode;
-    GameManager::Instance().CurrentLevel = level;
-    harness.Game().Start("GamePlay");
-    harness.Game().Frame();
-  }
   void Click(std::string_view path) { ASSERT_EQ(harness.Game().Click(path), "") << path; }
   // Frames until the scene is active; -1 when it did not come within the limit.
   int FramesUntilScene(std::string_view scene, int limit = 10 * kFramesPerSecond) {
@@ -52,9 +46,6 @@ class ShippedLevelsTest : public ::testing::Test {
       }
     }
     return -1;
-  }
-  Dunrik_GameController& Controller() {
-    return *harness.Engine().FindByPath("GameController")->GetComponent<Dunrik_GameController>();
   }
   SceneObject& PlayerCar() {
     return *harness.Engine()
@@ -128,15 +119,16 @@ TEST_F(ShippedLevelsTest, ANewGameWinsItsFirstLevelOnTheAutopilotAndKeepsTheRewa
 }
 
 TEST_F(ShippedLevelsTest, DrivingOffThePierEndsTheHarbourRunWithItsReason) {
-  Open("Default", 6);
+  harness.OpenLevel("Default", 6);
   // On the pier, facing its south edge, foot down: the car drops into the harbour.
   PutCarAt("Levels/HarbourRun/Ferry", 180.0f);
   harness.Engine().Input().SetAxis(engine::Axis::Throttle, 1.0f);
-  for (int frame = 0; frame < 5 * kFramesPerSecond && Controller().IsPlaying(); ++frame) {
+  for (int frame = 0; frame < 5 * kFramesPerSecond && harness.LevelController().IsPlaying();
+       ++frame) {
     harness.Game().Frame();
   }
   harness.Engine().Input().SetAxis(engine::Axis::Throttle, 0.0f);
-  ASSERT_FALSE(Controller().IsPlaying());
+  ASSERT_FALSE(harness.LevelController().IsPlaying());
   EXPECT_EQ(GameManager::Instance().GameStatus, "Loose");
   harness.Game().Wait(2.0);  // GameLooseDelay
   EXPECT_TRUE(harness.IsShown("Canvas/LevelFailed"));
@@ -151,7 +143,7 @@ TEST_F(ShippedLevelsTest, DrivingOffThePierEndsTheHarbourRunWithItsReason) {
 }
 
 TEST_F(ShippedLevelsTest, TheChaseZoneSetsThePoliceCarOnThePlayer) {
-  Open("Default", 5);
+  harness.OpenLevel("Default", 5);
   SceneObject* spot = harness.Engine().FindByPath("Levels/PoliceChase/ChaseZone/PoliceSpot");
   ASSERT_NE(spot, nullptr);
   ASSERT_EQ(spot->ChildCount(), 1u) << "the level created the police car";
@@ -190,7 +182,7 @@ TEST_F(ShippedLevelsTest, TheChaseZoneSetsThePoliceCarOnThePlayer) {
 }
 
 TEST_F(ShippedLevelsTest, TheChaseOnEndlessLevelOneHoldsTheGameForItsCutScene) {
-  Open("Endless", 1);
+  harness.OpenLevel("Endless", 1);
   PutCarAt("Levels/PoliceChase/ChaseZone", 90.0f);
   EXPECT_TRUE(harness.IsShown("Canvas/Cutseen"));
   EXPECT_EQ(harness.Engine().Time().TimeScale(), 0.0);
@@ -210,7 +202,7 @@ TEST_F(ShippedLevelsTest, TheChaseOnEndlessLevelOneHoldsTheGameForItsCutScene) {
 }
 
 TEST_F(ShippedLevelsTest, TheSpecialDeliveryClosesTheRoadThenCountsItsNamedTask) {
-  Open("Default", 4);
+  harness.OpenLevel("Default", 4);
   PutCarAt("Levels/SpecialDelivery/PostOffice", 90.0f);
   EXPECT_FALSE(harness.IsShown("Levels/SpecialDelivery/ParcelStack")) << "picked up";
   EXPECT_TRUE(harness.IsShown("Levels/SpecialDelivery/RoadCrew"));
@@ -229,12 +221,12 @@ TEST_F(ShippedLevelsTest, TheSpecialDeliveryClosesTheRoadThenCountsItsNamedTask)
   const auto& done =
       harness.Engine().FindByPath("TaskManager")->GetComponent<TaskManager>()->completedTasks;
   EXPECT_EQ(done, std::vector<std::string>{"DeliverParcel"});
-  EXPECT_FALSE(Controller().IsPlaying());
+  EXPECT_FALSE(harness.LevelController().IsPlaying());
   EXPECT_FALSE(GameManager::Instance().GameStatus.has_value()) << "won";
 }
 
 TEST_F(ShippedLevelsTest, TheFirstDriveSwitchesItsArrowsOffAndItsCoinsSpinTillCollected) {
-  Open("Default", 1);
+  harness.OpenLevel("Default", 1);
   SceneObject& level = *harness.Engine().FindByPath("Levels/FirstDrive");
   SceneObject& coin = *level.FindChild("Coin0");
   const glm::quat resting = coin.Rotation();
@@ -245,10 +237,11 @@ TEST_F(ShippedLevelsTest, TheFirstDriveSwitchesItsArrowsOffAndItsCoinsSpinTillCo
 
   engine::ScopedLogCapture log;
   ASSERT_TRUE(Autopilot::Set(harness.Engine(), true));
-  for (int frame = 0; frame < 60 * kFramesPerSecond && Controller().IsPlaying(); ++frame) {
+  for (int frame = 0; frame < 60 * kFramesPerSecond && harness.LevelController().IsPlaying();
+       ++frame) {
     harness.Game().Frame();
   }
-  ASSERT_FALSE(Controller().IsPlaying());
+  ASSERT_FALSE(harness.LevelController().IsPlaying());
   std::vector<SceneObject*> arrows;
   int coinsLeft = 0;
   for (std::size_t i = 0; i < level.ChildCount(); ++i) {
