@@ -1,11 +1,11 @@
 #include "core/Dunrik_InventoryManager.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "core/Dunrik_SaveLoad.h"
 #include "core/GameManager.h"
+#include "core/SaturatingAdd.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EnumNames.h"
@@ -13,12 +13,6 @@
 namespace {
 
 Dunrik_InventoryManager* instance = nullptr;
-
-int SaturatingAdd(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(
-      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/Dunrik_InventoryManager.h"
 #include "core/Dunrik_ModeManager.h"
 #include "core/Dunrik_SaveLoad.h"
+#include "core/SaturatingAdd.h"
 #include "economy/Dunrik_AdsManager.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "gameplay/NumberCounter.h"
@@ -71,9 +72,9 @@ InventoryItem Dunrik_GameController::GetReward(int bandIndex) const {
 
 void Dunrik_GameController::SetLevelRewards(const std::string& rewardName, int amount) {
   if (rewardName == engine::NameOf(RewardTypes::Coins)) {
-    LevelCoins += amount;
+    LevelCoins = SaturatingAdd(LevelCoins, amount);
   } else if (rewardName == engine::NameOf(RewardTypes::Gems)) {
-    LevelGems += amount;
+    LevelGems = SaturatingAdd(LevelGems, amount);
   }
 }
 

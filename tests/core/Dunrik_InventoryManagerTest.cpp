@@ -1,7 +1,10 @@
 // The inventory as the shipped game sets it up: seeding, adopting, spending and saving.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "core/Dunrik_InventoryManager.h"
+#include "core/Dunrik_SaveLoad.h"
 #include "tests/fixtures/GameHarness.h"
 
 namespace {
@@ -77,6 +80,29 @@ TEST_F(Dunrik_InventoryManagerTest, SettingUpAgainOnAFreshRecordSeedsTheAuthored
   EXPECT_EQ(harness.SaveFile()["items"], authored) << "not the amounts reached in play";
   EXPECT_EQ(Inventory().Coins(), authored[0]["Amount"]);
   EXPECT_EQ(Inventory().items.get(), SaveData::Instance().items.get());
+}
+
+TEST_F(Dunrik_InventoryManagerTest, ForgedNegativeBalancesAreKeptAndNeverWrap) {
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  harness.Relaunch();
+  *SaveData::Instance().items = {
+      {Items::Coins, -500}, {Items::Gems, kLeast}, {Items::nitro, kMost}};
+  Dunrik_SaveLoad::SaveProgress();  // a correct digest over values no game writes
+  Launch();
+  EXPECT_EQ(Inventory().Coins(), -500) << "kept: the checks spend only what they allow";
+  EXPECT_EQ(Inventory().Gems(), kLeast);
+  EXPECT_FALSE(Inventory().CoinsCheck(0));
+
+  Inventory().AddGems(-1);
+  Inventory().UpdateItem("nitro", 1);
+  EXPECT_EQ(Inventory().Gems(), kLeast);
+  EXPECT_EQ(Inventory().FindItem("nitro")->Amount, kMost);
+  Inventory().AddGems(kMost);
+  EXPECT_EQ(Inventory().Gems(), -1);
+  Inventory().AddCoin(kMost);
+  EXPECT_EQ(Inventory().Coins(), kMost - 500);
+  EXPECT_EQ(SavedAmount(1), -1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Rewards of a won level on the fixture scene: the bands paid by the share of time left, the
 // doubled reward, the completion panel, the next level's unlock, the save file and the
 // interstitial.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,24 @@ TEST(Dunrik_GameControllerRewardsTest, TheDoubledRewardPaysOncePerPlayedLevel) {
         << "never a second time";
     EXPECT_EQ(fixture.TextAt(c.text), std::to_string(2 * c.paid));
   }
+}
+
+TEST(Dunrik_GameControllerRewardsTest, TalliesAndBalancesStopAtTheLargestAmount) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  GameplayFixture fixture;
+  fixture.Load("Default", 1);  // untimed: every band from 0 to 100 % pays
+  fixture.AuthoredLevel(GameplayFixture::kDefault, 1).RewardLevels = {
+      Band(0, 100, Items::Coins, kMost), Band(0, 100, Items::Coins, kMost),
+      Band(0, 100, Items::Gems, kMost)};
+  fixture.Controller().levelCompleteUI.adRewardType = RewardTypes::Coins;
+  fixture.Frame();
+  CompleteAll(fixture);
+  fixture.Controller()._2XReward();
+  EXPECT_EQ(fixture.Controller().LevelCoins, kMost);
+  EXPECT_EQ(fixture.Controller().LevelGems, kMost);
+  EXPECT_EQ(fixture.Coins(), kMost);
+  EXPECT_EQ(SavedAmount(fixture.SaveFile(), Items::Coins), kMost);
+  EXPECT_EQ(SavedAmount(fixture.SaveFile(), Items::Gems), kMost);
 }
 
 TEST(Dunrik_GameControllerRewardsTest, AWinUnlocksTheNextLevelSavesAndAsksForAnInterstitial) {
