@@ -15,6 +15,34 @@ namespace {
 
 Dunrik_ModeManager* instance = nullptr;
 
+void WarnCorrected(const Modes_Data& mode, std::string_view field, int saved, int kept,
+                   std::string_view why) {
+  engine::LogWarning("Saved mode " + mode.ModeName + ": " + std::string(field) + " " +
+                     std::to_string(saved) + " " + std::string(why) + "; using " +
+                     std::to_string(kept));
+}
+
+// True when the record changed.
+bool HoldToDefinition(Modes_Data& mode, const GameModeHandler& definition) {
+  bool changed = false;
+  if (mode.TotalLevels != definition.totalLevels) {
+    WarnCorrected(mode, "TotalLevels", mode.TotalLevels, definition.totalLevels,
+                  "differs from the mode's definition");
+    mode.TotalLevels = definition.totalLevels;
+    changed = true;
+  }
+  // Level 1 stays playable even in a mode defined with no levels.
+  const int highest = std::max(1, mode.TotalLevels);
+  const int kept = std::clamp(mode.unlockedLevels, 1, highest);
+  if (kept != mode.unlockedLevels) {
+    WarnCorrected(mode, "unlockedLevels", mode.unlockedLevels, kept,
+                  "is outside 1 to " + std::to_string(highest));
+    mode.unlockedLevels = kept;
+    changed = true;
+  }
+  return changed;
+}
+
 }  // namespace
 
 const engine::ComponentType& Dunrik_ModeManager::StaticType() {
@@ -72,6 +100,7 @@ void Dunrik_ModeManager::Initialize() {
     engine::LogError("No Modes Defined");
     return;
   }
+  HoldRecordsToDefinitions();
   if (Records().size() < gameModes.size()) {
     engine::LogError(
         "Modes Manager contains more modes than saved file (REMOVE EXTRA MODES OR TURN ON RESET "
@@ -79,6 +108,19 @@ void Dunrik_ModeManager::Initialize() {
     return;
   }
   CheckConditions();
+}
+
+void Dunrik_ModeManager::HoldRecordsToDefinitions() {
+  bool changed = false;
+  for (Modes_Data& mode : Records()) {
+    if (const GameModeHandler* definition = GetMode_Definition(mode.ModeName)) {
+      changed = HoldToDefinition(mode, *definition) || changed;
+    }
+  }
+  // Write-through: the file holds what every reader now sees.
+  if (changed) {
+    SaveModesData();
+  }
 }
 
 void Dunrik_ModeManager::CheckConditions() {
@@ -95,7 +137,9 @@ void Dunrik_ModeManager::CheckConditions() {
       for (const ModeUnlockConditions& condition : definition.unlockConditions) {
         mode.locked = true;
         const Modes_Data* progress = GetMode_Data(engine::NameOf(condition.modeType));
-        if (progress != nullptr && progress->unlockedLevels - 1 >= condition.levels) {
+        // unlockedLevels - 1 levels are completed. Compared without subtracting: a record of
+        // an undefined mode keeps its saved value, which may be the lowest int.
+        if (progress != nullptr && progress->unlockedLevels > condition.levels) {
           mode.locked = false;
         }
       }
@@ -120,6 +164,13 @@ void Dunrik_ModeManager::ShowUnlockAlert(int modeIndex) {
 Modes_Data* Dunrik_ModeManager::GetMode_Data(std::string_view modeName) {
   const int index = GetMode_Index(modeName);
   return index < 0 ? nullptr : &Records()[static_cast<std::size_t>(index)];
+}
+
+const GameModeHandler* Dunrik_ModeManager::GetMode_Definition(std::string_view modeName) const {
+  const auto it = std::find_if(
+      gameModes.begin(), gameModes.end(),
+      [modeName](const GameModeHandler& d) { return engine::NameOf(d.modeType) == modeName; });
+  return it == gameModes.end() ? nullptr : &*it;
 }
 
 int Dunrik_ModeManager::GetMode_Index(std::string_view modeName) {

@@ -24,10 +24,15 @@ class Dunrik_ModeManager : public engine::Component {
   SharedList<Modes_Data> modesData;        // the save record's list, re-read at every lookup
   std::vector<GameModeHandler> gameModes;  // authored, in order
 
+  // Builds or adopts the records, holds each adopted record to its definition (below), then
+  // evaluates the unlock conditions.
   void Initialize();
   void CheckConditions();
   // The first record with the name, or nullptr.
   Modes_Data* GetMode_Data(std::string_view modeName);
+  // The first definition of the mode with the name, or nullptr: a mode without one cannot be
+  // played, whatever its record says.
+  const GameModeHandler* GetMode_Definition(std::string_view modeName) const;
   // Position of the first record with the name, or -1.
   int GetMode_Index(std::string_view modeName);
   // The named mode's lock; false when no record has the name.
@@ -43,5 +48,9 @@ class Dunrik_ModeManager : public engine::Component {
  private:
   std::vector<Modes_Data>& Records();
   void BuildRecords();
+  // The definitions are the truth for what can be played: a record of a defined mode takes its
+  // definition's level count and keeps unlockedLevels within 1 and that count, each change with
+  // a warning. Saves when anything changed; records of undefined modes are left as they are.
+  void HoldRecordsToDefinitions();
   void ShowUnlockAlert(int modeIndex);
 };

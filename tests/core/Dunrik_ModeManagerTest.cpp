@@ -1,5 +1,9 @@
 // Mode records, unlock conditions and level unlocking, with authored definitions built in the
 // test and the shipped set-up.
+#include <limits>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/Dunrik_ModeManager.h"
@@ -11,6 +15,19 @@
 namespace {
 
 using engine::LogLevel;
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+
+std::vector<std::string> Warnings(const engine::ScopedLogCapture& log) {
+  std::vector<std::string> warnings;
+  for (const engine::LogLine& line : log.Lines()) {
+    if (line.level == LogLevel::Warning) {
+      warnings.push_back(line.text);
+    }
+  }
+  return warnings;
+}
 
 GameModeHandler Mode(ModeTypes type, std::vector<ModeUnlockConditions> conditions = {}) {
   return {type, 10, std::move(conditions)};
@@ -130,6 +147,80 @@ TEST_F(Dunrik_ModeManagerTest, ResetDataRebuildsEveryStartAndASecondManagerRemov
   harness.Engine().Remove(first.Owner());
   Dunrik_ModeManager& rebuilt = Create({Mode(ModeTypes::Default)}, true);
   EXPECT_EQ(rebuilt.GetMode_Data("Default")->unlockedLevels, 1);
+}
+
+TEST_F(Dunrik_ModeManagerTest, AnUndefinedModesRecordIsKeptAsSavedAndCannotUnlockByWrapping) {
+  const Modes_Data undefined{"Simulator", kIntMax, kIntMin, true};
+  *SaveData::Instance().modesData = {
+      {"Default", 10, 1, false}, {"Endless", 10, 1, true}, undefined};
+  Dunrik_ModeManager& modes =
+      Create({Mode(ModeTypes::Default), Mode(ModeTypes::Endless, {{ModeTypes::Simulator, 5}})});
+  EXPECT_EQ(*modes.GetMode_Data("Simulator"), undefined);
+  EXPECT_EQ(harness.SaveFile()["modesData"][2]["unlockedLevels"], kIntMin);
+  EXPECT_TRUE(modes.ChecklockMode("Endless")) << "the lowest int completes no levels";
+  EXPECT_TRUE(Warnings(log).empty());
+}
+
+// Saves with a correct digest but values no game writes, read by the shipped start-up.
+TEST(Dunrik_ModeManagerForgedSaveTest, SavedRecordsAreHeldToTheirDefinitions) {
+  struct Case {
+    const char* name;
+    int totalLevels;
+    int unlockedLevels;
+    int unlockedKept;
+    std::vector<std::string> warnings;
+  };
+  const std::string total = "Saved mode Default: TotalLevels ";
+  const std::string unlocked = "Saved mode Default: unlockedLevels ";
+  const std::string differs = " differs from the mode's definition; using 10";
+  const Case cases[] = {
+      {"two billion levels", kIntMax, 5, 5, {total + "2147483647" + differs}},
+      {"more levels than the scene",
+       12,
+       12,
+       10,
+       {total + "12" + differs, unlocked + "12 is outside 1 to 10; using 10"}},
+      {"no levels", 0, 0, 1, {total + "0" + differs, unlocked + "0 is outside 1 to 10; using 1"}},
+      {"negative",
+       -3,
+       -3,
+       1,
+       {total + "-3" + differs, unlocked + "-3 is outside 1 to 10; using 1"}},
+      {"the lowest int unlocked",
+       10,
+       kIntMin,
+       1,
+       {unlocked + "-2147483648 is outside 1 to 10; using 1"}},
+      {"in range", 10, 7, 7, {}},
+      {"every level unlocked", 10, 10, 10, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness harness;
+    *SaveData::Instance().modesData = {{"Default", c.totalLevels, c.unlockedLevels, false},
+                                       {"Endless", 10, 1, true},
+                                       {"Simulator", 10, 1, true}};
+    Dunrik_SaveLoad::SaveProgress();
+    {
+      engine::ScopedLogCapture log;
+      GameManager::Instance().InitializeGame(harness.Engine());
+      EXPECT_EQ(Warnings(log), c.warnings);
+    }
+    const Modes_Data expected{"Default", 10, c.unlockedKept, false};
+    EXPECT_EQ(*Dunrik_ModeManager::Instance()->GetMode_Data("Default"), expected);
+    EXPECT_EQ(harness.SaveFile()["modesData"][0],
+              (nlohmann::ordered_json{{"ModeName", "Default"},
+                                      {"TotalLevels", 10},
+                                      {"unlockedLevels", c.unlockedKept},
+                                      {"locked", false}}))
+        << "the file holds it too";
+
+    harness.Relaunch();
+    engine::ScopedLogCapture relaunch;
+    GameManager::Instance().InitializeGame(harness.Engine());
+    EXPECT_TRUE(Warnings(relaunch).empty()) << "a file that verifies, in range";
+    EXPECT_EQ(*Dunrik_ModeManager::Instance()->GetMode_Data("Default"), expected);
+  }
 }
 
 }  // namespace
