@@ -138,12 +138,7 @@ void Dunrik_LevelSelection::OnStart() {
   if (!GameManager::Instance().Initialized) {
     GameManager::Instance().InitializeGame(engine);
   }
-  const Modes_Data* mode = CurrentModeData();
-  if (mode == nullptr) {
-    LogScreenError("no mode named '" + GameManager::Instance().CurrentMode +
-                   "'; no level can be started");
-  }
-  PlayableLevels = mode != nullptr ? mode->TotalLevels : 0;
+  PlayableLevels = ModeLevels();
   CacheButtons();
   LevelsInit();
 }
@@ -157,6 +152,23 @@ void Dunrik_LevelSelection::OnUpdate() {
 Modes_Data* Dunrik_LevelSelection::CurrentModeData() const {
   Dunrik_ModeManager* modes = Dunrik_ModeManager::Instance();
   return modes != nullptr ? modes->GetMode_Data(GameManager::Instance().CurrentMode) : nullptr;
+}
+
+int Dunrik_LevelSelection::ModeLevels() const {
+  const std::string& name = GameManager::Instance().CurrentMode;
+  Dunrik_ModeManager* modes = Dunrik_ModeManager::Instance();
+  const Modes_Data* mode = CurrentModeData();
+  if (mode == nullptr) {
+    LogScreenError("no mode named '" + name + "'; no level can be started");
+    return 0;
+  }
+  // The mode manager holds a defined mode's record to its definition. An undefined mode's
+  // count is a saved number that no authored level backs, so none of it is offered.
+  if (modes->GetMode_Definition(name) == nullptr) {
+    LogScreenError("mode '" + name + "' has no definition; no level can be started");
+    return 0;
+  }
+  return std::max(0, mode->TotalLevels);
 }
 
 void Dunrik_LevelSelection::CacheButtons() {
@@ -277,7 +289,7 @@ void Dunrik_LevelSelection::LevelsInit() {
 
 void Dunrik_LevelSelection::InitSingleButton(engine::Button& button, int index) {
   button.Owner().SetActive(false);
-  button.SetInteractable(index < unlockedLevels);
+  button.SetInteractable(index < unlockedLevels && index < PlayableLevels);
   if (index == unlockedLevels && index < PlayableLevels) {
     InstantiateWatchAd(button.Owner(), index);
   }
@@ -415,6 +427,13 @@ void Dunrik_LevelSelection::Previous() {
 }
 
 void Dunrik_LevelSelection::PlayLevel(int level) {
+  // An authored call may name any number; only the mode's own levels are ever recorded.
+  if (level < 1 || level > PlayableLevels) {
+    LogScreenError("level " + std::to_string(level) + " is not one of the " +
+                   std::to_string(PlayableLevels) + " levels of mode " +
+                   GameManager::Instance().CurrentMode);
+    return;
+  }
   GameManager::Instance().CurrentLevel = level;
   if (LoadingScreen) {
     LoadingScreen->SetActive(true);

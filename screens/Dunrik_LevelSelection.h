@@ -64,6 +64,8 @@ class Dunrik_LevelSelection : public engine::Component {
   void Next();
   void Previous();
   void Setlevel();
+  // Records the level and starts loading; a level outside 1 to PlayableLevels is refused with
+  // an error and the screen stays as it is.
   void PlayLevel(int level);
   void BackBtn();
   void ShowRewardedVideo();
@@ -81,6 +83,9 @@ class Dunrik_LevelSelection : public engine::Component {
   // Staggered appear animation of the list's buttons; one pass at a time.
   engine::Routine OnLevelAnimate();
   Modes_Data* CurrentModeData() const;
+  // The current mode's playable level count; 0, with an error, for a mode without a record or
+  // a definition.
+  int ModeLevels() const;
   engine::SceneObject* PrepareButtonSource();
   void BuildDynamicList();
   void WireButtons();

@@ -2,11 +2,14 @@
 // and pictures, the watch-ad unlock, the staggered animation, starting a level and leaving,
 // driven through the buttons, the back key, the advertising package and the clock.
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/Dunrik_ModeManager.h"
+#include "core/Dunrik_SaveLoad.h"
 #include "core/GameManager.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/AppearAnimation.h"
@@ -49,6 +52,25 @@ class Dunrik_LevelSelectionTest : public ::testing::Test {
       author(Screen());
     }
     harness.Game().Frame();
+  }
+
+  // Opens the screen on `mode` over a save with a correct digest but these mode records, which
+  // the screen's own start-up reads.
+  void OpenOverForgedSave(ShowType style, std::vector<Modes_Data> modes,
+                          const std::string& mode = "Default") {
+    *SaveData::Instance().modesData = std::move(modes);
+    Dunrik_SaveLoad::SaveProgress();
+    GameManager::Instance().CurrentMode = mode;
+    harness.Game().Start("LevelSelection");
+    Screen().selectedType = style;
+    harness.Game().Frame();
+  }
+  int InteractableLevels() {
+    int count = 0;
+    for (const auto& button : Screen().LevelButtons) {
+      count += button->interactable ? 1 : 0;
+    }
+    return count;
   }
 
   Dunrik_LevelSelection& Screen() {
@@ -374,6 +396,67 @@ TEST_F(Dunrik_LevelSelectionTest, FaultyAuthoringIsLoggedAndTheScreenStaysUsable
     log.Clear();
     harness.Relaunch();
   }
+}
+
+TEST_F(Dunrik_LevelSelectionTest, ForgedLevelCountsOfferOnlyTheDefinedLevels) {
+  struct Case {
+    int totalLevels;
+    int unlockedLevels;
+    int playable;
+  };
+  for (const Case& c : {Case{1000, 1, 1}, Case{12, 12, kLevels}, Case{0, 0, 1}, Case{-5, -5, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.unlockedLevels << " of " << c.totalLevels);
+    OpenOverForgedSave(ShowType::list, {{"Default", c.totalLevels, c.unlockedLevels, false},
+                                        {"Endless", 10, 1, true},
+                                        {"Simulator", 10, 1, true}});
+    EXPECT_EQ(Screen().PlayableLevels, kLevels);
+    ASSERT_EQ(Screen().LevelButtons.size(), static_cast<std::size_t>(kLevels));
+    EXPECT_EQ(InteractableLevels(), c.playable);
+    EXPECT_TRUE(ButtonAt(LevelPath(ShowType::list, 1)).interactable);
+    EXPECT_EQ(WatchAdLevels(), c.playable < kLevels
+                                   ? std::vector<std::string>{std::to_string(c.playable + 1)}
+                                   : std::vector<std::string>{});
+    harness.Relaunch();
+  }
+}
+
+TEST_F(Dunrik_LevelSelectionTest, AModeWithoutADefinitionOffersNoLevel) {
+  for (ShowType style : {ShowType::list, ShowType::single}) {
+    SCOPED_TRACE(engine::NameOf(style));
+    OpenOverForgedSave(style,
+                       {{"Default", 10, 1, false},
+                        {"Endless", 10, 1, true},
+                        {"Simulator", 10, 1, true},
+                        {"Arcade", 100, 5, false}},
+                       "Arcade");
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Level selection: mode 'Arcade' has no definition; no level can be "
+                             "started"));
+    EXPECT_EQ(Screen().PlayableLevels, 0);
+    EXPECT_EQ(Screen().LevelButtons.size(),
+              style == ShowType::list ? 0u : static_cast<std::size_t>(kLevels))
+        << "the single style's buttons are authored";
+    EXPECT_EQ(InteractableLevels(), 0);
+    EXPECT_TRUE(WatchAdLevels().empty());
+    log.Clear();
+    harness.Relaunch();
+  }
+}
+
+TEST_F(Dunrik_LevelSelectionTest, PlayingALevelOutsideTheModeIsRefused) {
+  Open(ShowType::list, kLevels);
+  for (int level : {0, -1, kLevels + 1, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(level);
+    log.Clear();
+    Screen().PlayLevel(level);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Level selection: level " + std::to_string(level) +
+                                                  " is not one of the 10 levels of mode Default"));
+    EXPECT_EQ(GameManager::Instance().CurrentLevel, 1);
+    EXPECT_FALSE(harness.IsShown("Canvas/LoadingScreen"));
+  }
+  harness.Game().Wait(5.0);
+  EXPECT_EQ(harness.Engine().ActiveSceneName(), "LevelSelection");
+  EXPECT_EQ(log.Count(LogLevel::Info, kLoadingLine), 0) << "no loading routine started";
 }
 
 }  // namespace
