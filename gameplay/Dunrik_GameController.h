@@ -80,7 +80,8 @@ class Dunrik_GameController : public engine::Component {
   engine::Event onLevelFailed;
 
   // Set-up (Dunrik_GameControllerSetUp.cpp). Init stops, with an error line, when no mode can
-  // be played or the chosen level is not in the scene; nothing then runs.
+  // be played or the chosen level is not in the scene; nothing then runs, and a level not in
+  // the scene sends the player back to the level selection at once.
   void Init();
   bool InitializeModesData();
   // The first record of that mode name, or nullptr.
@@ -146,6 +147,7 @@ class Dunrik_GameController : public engine::Component {
   // Shows or hides a referenced object; an empty reference is left alone.
   static void SetShown(const engine::ObjectRef& object, bool shown);
   bool LevelInScene() const;
+  void ReturnToLevelSelection();
   void HandOverSpawnContainer();
   void HandOverPlayerCar();
   void PlayEffect(const std::string& clip);

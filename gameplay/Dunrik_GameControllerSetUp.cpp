@@ -31,6 +31,7 @@ void Dunrik_GameController::Init() {
   if (!LevelInScene()) {
     engine::LogError("Level " + std::to_string(currentLevel) + " of mode " + currentMode +
                      " is not in the gameplay scene");
+    ReturnToLevelSelection();
     return;
   }
   InitializeLevel();
@@ -41,6 +42,12 @@ void Dunrik_GameController::Init() {
 
 bool Dunrik_GameController::LevelInScene() const {
   return currentLevel >= 1 && currentLevel <= static_cast<int>(Levels.size());
+}
+
+void Dunrik_GameController::ReturnToLevelSelection() {
+  // At once, as a back control leaves; no other way out starts after this one.
+  leaving_ = true;
+  GetEngine().LoadScene(engine::NameOf(Scenes::LevelSelection));
 }
 
 bool Dunrik_GameController::InitializeModesData() {

@@ -1,6 +1,7 @@
 // Level set-up on the fixture scene: which mode and level are shown, what the racing kit is
 // handed, the objective panel, items, the first objective, the countdown's start, and the set-up
 // failures with their log lines.
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/racing/RaceManager.h"
+#include "tests/fixtures/GameHarness.h"
 #include "tests/gameplay/GameplayFixture.h"
 
 namespace {
@@ -222,6 +224,21 @@ TEST(Dunrik_GameControllerSetUpTest, StopsWithAnErrorWhenNothingCanBePlayed) {
     EXPECT_FALSE(fixture.IsShown("Canvas/LevelComplete"));
     EXPECT_FALSE(fixture.IsShown("Canvas/LevelFailed"));
     EXPECT_EQ(fixture.TextAt("Canvas/HUD/Timer/Timer_txt"), "");
+  }
+}
+
+TEST(Dunrik_GameControllerSetUpTest, ALevelNotInTheSceneSendsThePlayerBackToTheLevelSelection) {
+  for (int level : {11, 0, -1, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(level);
+    GameHarness harness;
+    engine::ScopedLogCapture log;
+    harness.OpenLevel("Default", level);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Level " + std::to_string(level) +
+                                                  " of mode Default is not in the gameplay scene"));
+    EXPECT_EQ(harness.Engine().ActiveSceneName(), "LevelSelection") << "at the end of the frame";
+    harness.Game().Frame();
+    EXPECT_TRUE(harness.IsShown("Canvas/ListPanel/LevelsList/1"))
+        << "where a level can be chosen again";
   }
 }
 
