@@ -2,15 +2,34 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/Dunrik_SaveLoad.h"
 #include "core/GameManager.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SettingsStore.h"
 
 namespace {
+
+constexpr std::string_view kCurrentPlayerKey = "CurrentPlayer";
+constexpr int kFirstCar = 0;
 
 std::unique_ptr<Dunrik_PlayerManager>& Current() {
   static std::unique_ptr<Dunrik_PlayerManager> current;
   return current;
+}
+
+// Why the car cannot be driven; empty when it can.
+std::string RefusalOf(int car, const std::vector<int>& unlocked) {
+  if (car < 0 || car >= GameSettings::TOTALPLAYERS) {
+    return "names no car (0 to " + std::to_string(GameSettings::TOTALPLAYERS - 1) + ")";
+  }
+  if (car != kFirstCar && std::find(unlocked.begin(), unlocked.end(), car) == unlocked.end()) {
+    return "is a car not unlocked";
+  }
+  return {};
 }
 
 }  // namespace
@@ -45,4 +64,16 @@ void Dunrik_PlayerManager::UnlockPlayer(int player) {
 void Dunrik_PlayerManager::SavePlayersData() {
   SaveData::Instance().UnlockedPlayers = UnlockedPlayers;
   Dunrik_SaveLoad::SaveProgress();
+}
+
+int Dunrik_PlayerManager::CurrentPlayer(engine::SettingsStore& settings) const {
+  const int car = settings.GetInt(kCurrentPlayerKey, kFirstCar);
+  const std::string refusal = RefusalOf(car, *UnlockedPlayers);
+  if (refusal.empty()) {
+    return car;
+  }
+  engine::LogWarning(std::string(kCurrentPlayerKey) + " " + std::to_string(car) + " " + refusal +
+                     "; using car " + std::to_string(kFirstCar));
+  settings.SetInt(kCurrentPlayerKey, kFirstCar);
+  return kFirstCar;
 }

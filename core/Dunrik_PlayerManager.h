@@ -7,7 +7,8 @@
 
 namespace engine {
 class Engine;
-}
+class SettingsStore;
+}  // namespace engine
 
 class Dunrik_PlayerManager {
  public:
@@ -24,4 +25,8 @@ class Dunrik_PlayerManager {
   // Appends the car when it is not in the list yet; saves in both cases.
   void UnlockPlayer(int player);
   void SavePlayersData();
+  // The car chosen under the settings key "CurrentPlayer" (0 when absent). Car 0 is always
+  // allowed, as the car a new game drives; a number that names no car, or a car not in the
+  // list, falls back to 0 with a warning and the setting is corrected.
+  int CurrentPlayer(engine::SettingsStore& settings) const;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Dunrik_ModeManager.h"
+#include "core/Dunrik_PlayerManager.h"
 #include "core/GameManager.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "gameplay/LevelInstruction.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr std::string_view kCurrentPlayerKey = "CurrentPlayer";
 constexpr int kEffectsPriority = 128;  // the middle of 0 (highest) to 256
 
 }  // namespace
@@ -151,8 +151,9 @@ void Dunrik_GameController::HandOverSpawnContainer() {
 }
 
 void Dunrik_GameController::HandOverPlayerCar() {
-  const int car = GetEngine().Settings().GetInt(kCurrentPlayerKey, 0);
-  if (car < 0 || car >= static_cast<int>(playerCars.size())) {
+  engine::Engine& engine = GetEngine();
+  const int car = Dunrik_PlayerManager::Instance(engine).CurrentPlayer(engine.Settings());
+  if (car >= static_cast<int>(playerCars.size())) {
     engine::LogError("No car template for car " + std::to_string(car));
     return;
   }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Dunrik_ModeManager.h"
+#include "core/Dunrik_PlayerManager.h"
 #include "core/GameManager.h"
 #include "core/SaveData.h"
 #include "gameplay/Dunrik_GameController.h"
@@ -97,24 +98,41 @@ TEST(Dunrik_GameControllerSetUpTest, CreatesTheLevelItemsUnderTheirSpawnPoints) 
 TEST(Dunrik_GameControllerSetUpTest, TheCarComesFromTheCurrentPlayerSetting) {
   struct Case {
     std::optional<int> currentPlayer;
+    std::vector<int> unlocked;
     const char* car;  // nullptr: none placed
+    const char* warning;
   };
-  for (const Case& c : {Case{std::nullopt, "CarA"}, Case{1, "CarB"}, Case{7, nullptr}}) {
+  const Case cases[] = {
+      {std::nullopt, {}, "CarA", nullptr},
+      {1, {1}, "CarB", nullptr},
+      {1, {}, "CarA", "CurrentPlayer 1 is a car not unlocked; using car 0"},
+      {99, {1}, "CarA", "CurrentPlayer 99 names no car (0 to 4); using car 0"},
+      {3, {3}, nullptr, nullptr},  // a car of the roster that this scene has no template for
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.currentPlayer.value_or(-1));
     GameplayFixture fixture;
     fixture.Load("Default", 1);
     if (c.currentPlayer) {
       fixture.Engine().Settings().SetInt("CurrentPlayer", *c.currentPlayer);
     }
+    for (int player : c.unlocked) {
+      Dunrik_PlayerManager::Instance(fixture.Engine()).UnlockPlayer(player);
+    }
     engine::ScopedLogCapture log;
     fixture.Frame();
     engine::SceneObject* car = fixture.Races().PlayerCar();
     if (c.car == nullptr) {
       EXPECT_EQ(car, nullptr);
-      EXPECT_TRUE(log.Contains(LogLevel::Error, "No car template for car 7"));
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "No car template for car 3"));
     } else {
       ASSERT_NE(car, nullptr);
       EXPECT_EQ(car->Name(), c.car);
+      EXPECT_TRUE(fixture.Controller().IsPlaying());
+    }
+    if (c.warning != nullptr) {
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+      EXPECT_EQ(fixture.Engine().Settings().GetInt("CurrentPlayer", -1), 0) << "corrected";
     }
   }
 }
