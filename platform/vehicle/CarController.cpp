@@ -103,16 +103,24 @@ CarController::CarController() = default;
 
 CarController::~CarController() = default;
 
+// A non-finite value (a faulty device or a bug upstream) would poison the vehicle for good:
+// it is dropped and the axis keeps its last finite value.
 void CarController::SetThrottle(float value) {
-  throttle_ = std::clamp(value, -1.0f, 1.0f);
+  if (std::isfinite(value)) {
+    throttle_ = std::clamp(value, -1.0f, 1.0f);
+  }
 }
 
 void CarController::SetBrake(float value) {
-  brake_ = std::clamp(value, 0.0f, 1.0f);
+  if (std::isfinite(value)) {
+    brake_ = std::clamp(value, 0.0f, 1.0f);
+  }
 }
 
 void CarController::SetSteer(float value) {
-  steer_ = std::clamp(value, -1.0f, 1.0f);
+  if (std::isfinite(value)) {
+    steer_ = std::clamp(value, -1.0f, 1.0f);
+  }
 }
 
 float CarController::SpeedKmh() const {

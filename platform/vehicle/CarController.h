@@ -37,9 +37,10 @@ class CarController : public engine::Component {
   ~CarController() override;
 
   // Throttle -1 (full reverse) to 1, brake 0 to 1, steer -1 (full left) to 1 (full right);
-  // values are clamped and held until set again. Reverse throttle brakes first while the car
-  // still rolls forward. Steer is a share of SteerLimit at the current speed; the front wheels
-  // follow it at about 2.2 rad/s. With no drive asked below 2 km/h the car parks: full brake.
+  // values are clamped and held until set again; a non-finite value is ignored. Reverse throttle
+  // brakes first while the car still rolls forward. Steer is a share of SteerLimit at the current
+  // speed; the front wheels follow it at about 2.2 rad/s. With no drive asked below 2 km/h the car
+  // parks: full brake.
   void SetThrottle(float value);
   void SetBrake(float value);
   void SetSteer(float value);

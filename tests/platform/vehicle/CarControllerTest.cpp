@@ -1,6 +1,7 @@
 // The car controller on Bullet, on ground, walls and slopes built in code: walls that hold at
 // any speed, parking on slopes, the control switch, the player's inputs, reversing, the
-// handbrake, the wheel models, a car without wheel models and a car's return after being hidden.
+// handbrake, non-finite inputs, the wheel models, a car without wheel models and a car's return
+// after being hidden.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -122,6 +123,26 @@ TEST_F(CarControllerTest, ThePlayersInputsComeFromTheEngineInputStateOnlyWhenAsk
   input.SetAxis(engine::Axis::Brake, 1.0f);
   Seconds(3);
   EXPECT_LT(std::abs(controller.SpeedKmh()), 0.5f);
+}
+
+TEST_F(CarControllerTest, ANonFiniteAxisIsIgnoredAndTheLastFiniteOneHolds) {
+  Ground();
+  CarController& controller = ReadyCar("Cars/PlayerCar0");
+  controller.SetThrottle(0.6f);
+  controller.SetSteer(0.3f);
+  Seconds(1);
+  for (const float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+    SCOPED_TRACE(bad);
+    const float before = controller.SpeedKmh();
+    controller.SetThrottle(bad);
+    controller.SetBrake(bad);
+    controller.SetSteer(bad);
+    Seconds(1);
+    ASSERT_TRUE(std::isfinite(car->Position().x) && std::isfinite(car->Position().z));
+    EXPECT_GT(controller.SpeedKmh(), before + 2.0f) << "still on the throttle, off the brake";
+    EXPECT_NEAR(controller.SteerAngle(), 0.3f * controller.SteerLimit(controller.SpeedKmh()),
+                0.02f);
+  }
 }
 
 TEST_F(CarControllerTest, ReverseThrottleBrakesARollingCarThenBacksUpAtReverseSpeed) {
