@@ -198,8 +198,9 @@ ScriptRunner::Outcome ScriptRunner::Drive(std::string_view argument) {
   const auto axis = engine::AxisFromName(name);
   float amount = 0.0f;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), amount);
-  if (!axis || error != std::errc() || end != value.data() + value.size() || amount < -1.0f ||
-      amount > 1.0f) {
+  // "nan" and "inf" parse as floats; NaN would pass the range test alone.
+  if (!axis || error != std::errc() || end != value.data() + value.size() ||
+      !std::isfinite(amount) || amount < -1.0f || amount > 1.0f) {
     return Bad("drive needs throttle, brake or steer and a value from -1 to 1");
   }
   game_.Engine().Input().SetAxis(*axis, amount);
