@@ -6,12 +6,24 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/BulletMath.h"
 #include "platform/engine/Collider.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 
 namespace engine {
+
+struct PhysicsWorld::FiniteState {
+  btRigidBody* body;
+  btTransform placement;
+  btVector3 velocity;
+  btVector3 spin;
+  int activation;
+  bool reported = false;  // warned since its last finite step: a fault in every step warns once
+};
+
 namespace {
 
 constexpr float kGravity = -9.81f;
@@ -24,6 +36,16 @@ double ThreadCpuSeconds() {
 
 const Collider* ColliderOf(const btCollisionObject* object) {
   return static_cast<const Collider*>(object->getUserPointer());
+}
+
+// NaN and infinity survive a sum, so one test covers the placement and both speeds; only a
+// body already some 1e38 m away could overflow it.
+bool IsFinite(const btRigidBody& body) {
+  const btTransform& placement = body.getCenterOfMassTransform();
+  const btMatrix3x3& basis = placement.getBasis();
+  const btVector3 sum = placement.getOrigin() + basis[0] + basis[1] + basis[2] +
+                        body.getLinearVelocity() + body.getAngularVelocity();
+  return std::isfinite(sum.x() + sum.y() + sum.z());
 }
 
 bool IsTrigger(const btCollisionObject* object) {
@@ -74,6 +96,8 @@ void PhysicsWorld::AddBody(btRigidBody& body) {
                          Filter::AllFilter ^ (Filter::StaticFilter | Filter::KinematicFilter));
   } else {
     world_->addRigidBody(&body, Filter::DefaultFilter, Filter::AllFilter);
+    finite_.push_back({&body, body.getCenterOfMassTransform(), body.getLinearVelocity(),
+                       body.getAngularVelocity(), body.getActivationState()});
   }
   registered_.insert(&body);
 }
@@ -86,6 +110,7 @@ void PhysicsWorld::Remove(btCollisionObject& object) {
     return contact.first == &object || contact.second == &object;
   });
   if (btRigidBody* body = btRigidBody::upcast(&object)) {
+    std::erase_if(finite_, [body](const FiniteState& state) { return state.body == body; });
     world_->removeRigidBody(body);
   } else {
     world_->removeCollisionObject(&object);
@@ -97,8 +122,36 @@ void PhysicsWorld::Step(double seconds) {
   const auto step = static_cast<btScalar>(seconds);
   world_->stepSimulation(step, 1, step);
   ++steps_;
+  KeepBodiesFinite();
   ReportTriggers();
   stepCpuSeconds_ += ThreadCpuSeconds() - start;
+}
+
+void PhysicsWorld::KeepBodiesFinite() {
+  for (FiniteState& last : finite_) {
+    btRigidBody& body = *last.body;
+    if (IsFinite(body)) {
+      last.placement = body.getCenterOfMassTransform();
+      last.velocity = body.getLinearVelocity();
+      last.spin = body.getAngularVelocity();
+      last.activation = body.getActivationState();
+      last.reported = false;
+      continue;
+    }
+    if (!last.reported) {
+      LogWarning("The physics body of '" + ColliderOf(&body)->Owner().Path() +
+                 "' turned non-finite; it is put back to its last finite state");
+      last.reported = true;
+    }
+    // Speeds first: the placement copies them as the ones to interpolate the object with.
+    body.setLinearVelocity(last.velocity);
+    body.setAngularVelocity(last.spin);
+    body.setCenterOfMassTransform(last.placement);
+    body.clearForces();
+    // Bullet takes a body with unbounded extent out of the simulation.
+    body.forceActivationState(last.activation);
+    body.getMotionState()->setWorldTransform(last.placement);
+  }
 }
 
 void PhysicsWorld::ReportTriggers() {

@@ -1,7 +1,9 @@
 // The physics world on Bullet: static and moving colliders, rigid bodies, trigger zones that
 // report which objects enter and leave them, and ray casts filtered by layer. The engine steps
 // it at the fixed 1/60 s step of game time, after the components' physics-step hooks; a frozen
-// game clock takes no steps. Headless: nothing here draws.
+// game clock takes no steps. A moving body whose placement or speed turns non-finite in a step
+// (NaN or infinity from a faulty force) is put back to its state after the step before, with a
+// warning, so one bad value never loses an object for good. Headless: nothing here draws.
 #pragma once
 
 #include <cstdint>
@@ -47,7 +49,8 @@ class PhysicsWorld {
 
   btDiscreteDynamicsWorld& Bullet() { return *world_; }
 
-  // One fixed step; then trigger enter and exit are reported to both objects' components.
+  // One fixed step; moving bodies that turned non-finite are put back; then trigger enter and
+  // exit are reported to both objects' components.
   void Step(double seconds);
 
   // The closest collider that the segment from origin along direction (normalised here) for
@@ -70,7 +73,10 @@ class PhysicsWorld {
 
  private:
   using Contact = std::pair<const btCollisionObject*, const btCollisionObject*>;
+  // A moving body's state after the last step that left it finite.
+  struct FiniteState;
 
+  void KeepBodiesFinite();
   void ReportTriggers();
 
   std::unique_ptr<btCollisionConfiguration> configuration_;
@@ -80,6 +86,7 @@ class PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::set<Contact> triggerContacts_;
   std::unordered_set<const btCollisionObject*> registered_;
+  std::vector<FiniteState> finite_;  // one per moving body in the world
   std::uint64_t steps_ = 0;
   double stepCpuSeconds_ = 0.0;
 };

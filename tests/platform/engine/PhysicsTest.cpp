@@ -1,10 +1,17 @@
 // The physics world: bodies that fall and rest, steps at a fixed rate whatever the frame rate,
-// trigger zones that report both ways, and ray casts that choose their layers.
+// bodies put back when they turn non-finite, trigger zones that report both ways, and ray casts
+// that choose their layers.
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
+#include "platform/engine/BulletMath.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Rigidbody.h"
 #include "tests/fixtures/EngineFixture.h"
 
@@ -71,6 +78,44 @@ TEST_F(PhysicsTest, ABodyFallsOntoTheGroundAtAFixedStepWhateverTheFrameRate) {
   fixture.Engine().Time().SetTimeScale(0.0);
   fixture.Frames(30);
   EXPECT_EQ(fixture.Engine().Physics().Steps(), 180u) << "a frozen clock takes no steps";
+}
+
+TEST_F(PhysicsTest, ABodyThatTurnsNonFiniteIsPutBackToItsLastFiniteStateWithAWarning) {
+  Box("Ground", {0, -0.5f, 0}, {50, 1, 50}, false);
+  SceneObject& crate = Box("Crate", {0, 5, 0}, {1, 1, 1}, false, 10.0f);
+  auto& body = *crate.GetComponent<engine::Rigidbody>();
+  struct Case {
+    const char* what;
+    void (engine::Rigidbody::*spoil)(const glm::vec3&);
+    glm::vec3 value;
+  };
+  const Case cases[] = {
+      {"velocity", &engine::Rigidbody::SetVelocity, {std::nanf(""), 0, 0}},
+      {"spin", &engine::Rigidbody::SetAngularVelocity, {0, INFINITY, 0}},
+      {"force", &engine::Rigidbody::AddForce, {0, -INFINITY, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    body.Teleport({0, 5, 0}, glm::quat(1, 0, 0, 0));
+    fixture.Frames(20);
+    const btTransform placed = body.Body()->getCenterOfMassTransform();
+    const glm::vec3 speed = body.Velocity();
+    engine::ScopedLogCapture log;
+    for (int frame = 0; frame < 3; ++frame) {
+      (body.*c.spoil)(c.value);
+      fixture.Frame();
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        "The physics body of 'Crate' turned non-finite; it is put back to its "
+                        "last finite state"),
+              1);
+    EXPECT_TRUE(body.Body()->getCenterOfMassTransform() == placed);
+    EXPECT_EQ(body.Velocity(), speed);
+    EXPECT_EQ(crate.Position(), engine::ToGlm(placed.getOrigin())) << "the object with it";
+    fixture.Frames(120);
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.05f) << "it fell on and came to rest";
+    EXPECT_EQ(log.Lines().size(), 1u);
+  }
 }
 
 TEST_F(PhysicsTest, TriggerZonesReportEnteringAndLeavingToBothObjects) {

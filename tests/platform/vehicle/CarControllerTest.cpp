@@ -11,6 +11,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/engine/InputState.h"
+#include "platform/engine/Log.h"
 #include "tests/platform/vehicle/CarTestKit.h"
 
 namespace {
@@ -142,6 +143,32 @@ TEST_F(CarControllerTest, ANonFiniteAxisIsIgnoredAndTheLastFiniteOneHolds) {
     EXPECT_GT(controller.SpeedKmh(), before + 2.0f) << "still on the throttle, off the brake";
     EXPECT_NEAR(controller.SteerAngle(), 0.3f * controller.SteerLimit(controller.SpeedKmh()),
                 0.02f);
+  }
+}
+
+TEST_F(CarControllerTest, ACarWhoseBodyTurnsNonFiniteDrivesOnFromItsLastFiniteState) {
+  Ground();
+  CarController& controller = ReadyCar("Cars/PlayerCar0");
+  controller.SetThrottle(1.0f);
+  controller.SetSteer(0.2f);
+  Seconds(2);
+  const float speed = controller.SpeedKmh();
+  engine::ScopedLogCapture log;
+  car->GetComponent<engine::Rigidbody>()->SetVelocity({std::nanf(""), 0, 0});
+  fixture.Frame();
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                      "The physics body of 'PlayerCar0' turned non-finite; it is put back to its "
+                      "last finite state"),
+            1);
+  Seconds(2);
+  EXPECT_GT(controller.SpeedKmh(), speed + 10.0f);
+  EXPECT_TRUE(controller.IsGrounded());
+  EXPECT_TRUE(std::isfinite(controller.SteerAngle()));
+  for (int wheel = 0; wheel < CarController::kWheelCount; ++wheel) {
+    const glm::vec3 at = InCar(*car, controller.WheelModel(wheel)->Position());
+    const glm::quat turn = controller.WheelModel(wheel)->Rotation();
+    EXPECT_LT(glm::length(at), 3.0f) << "wheel " << wheel << " stays on the car";
+    EXPECT_TRUE(std::isfinite(turn.w) && std::isfinite(turn.x)) << "wheel " << wheel;
   }
 }
 
