@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -10,6 +11,7 @@
 #include "gameplay/Autopilot.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/InputState.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -50,7 +52,38 @@ bool ParseCount(std::string_view text, int& out) {
          out <= static_cast<int>(kMaxSeconds * 60.0);
 }
 
+// The number, from 1, of the first line longer than the cap; 0 when there is none.
+std::size_t FirstOverlongLine(std::string_view text) {
+  std::size_t number = 1;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    if (end > kMaxScriptLineBytes) {
+      return number;
+    }
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++number;
+  }
+  return 0;
+}
+
 }  // namespace
+
+std::optional<std::string> ReadScriptFile(const std::filesystem::path& path) {
+  engine::FileRead read = engine::ReadWholeFile(path, kMaxScriptBytes);
+  if (read.outcome == engine::ReadOutcome::Missing) {
+    read.error = path.string() + " does not exist";
+  } else if (read.outcome == engine::ReadOutcome::Read) {
+    if (const std::size_t line = FirstOverlongLine(read.bytes); line != 0) {
+      read.error = "line " + std::to_string(line) + " of " + path.string() + " is longer than " +
+                   std::to_string(kMaxScriptLineBytes) + " bytes";
+    }
+  }
+  if (!read.error.empty()) {
+    engine::LogError("Cannot read the script: " + read.error);
+    return std::nullopt;
+  }
+  return std::move(read.bytes);
+}
 
 ScriptRunner::ScriptRunner(ScriptHost& host, std::ostream& out)
     : host_(host), game_(host.Game()), out_(out) {}

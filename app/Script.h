@@ -17,12 +17,26 @@
 //   quit                        end the run
 // A failed command prints an error line and ends the run with exit code 1; a command that
 // cannot be understood ends it with exit code 2. The run also ends when the game quits.
+// A script file is read whole before anything runs (ReadScriptFile).
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+
+// Far beyond any real script; they keep a mistaken path (a device, a log file) from being run.
+constexpr std::size_t kMaxScriptBytes = 1u << 20;
+constexpr std::size_t kMaxScriptLineBytes = 4096;
+
+// The text of a script file: a regular file of at most kMaxScriptBytes whose lines are at most
+// kMaxScriptLineBytes long. Anything else (missing, a directory, a device, a FIFO, which is
+// never waited on, too large, a line too long) gives nullopt after an error line naming the
+// file and the cause.
+std::optional<std::string> ReadScriptFile(const std::filesystem::path& path);
 
 class HeadlessGame;
 class ScriptHost;

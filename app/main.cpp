@@ -1,6 +1,7 @@
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,11 @@ int DumpAuthoredScene(HeadlessGame& game, const std::string& name) {
 }
 
 int RunScript(const CommandLine& line, HeadlessGame& game, const std::filesystem::path& assets) {
-  std::ifstream script(line.argument);
-  if (!script) {
-    engine::LogError("Cannot read the script " + line.argument);
+  const std::optional<std::string> text = ReadScriptFile(line.argument);
+  if (!text) {
     return 1;
   }
+  std::istringstream script(*text);
   if (line.headless) {
     HeadlessScriptHost host(game);
     game.Start();

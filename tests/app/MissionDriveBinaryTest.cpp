@@ -1,10 +1,12 @@
 // The executable's headless contract, run as a player or a CI script would run it.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "tests/fixtures/TempDataDir.h"
 
@@ -110,6 +112,46 @@ TEST_F(MissionDriveBinaryTest, FailuresEndTheRunWithTheirExitCodes) {
     const Outcome run = Script(c.script);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(MissionDriveBinaryTest, AScriptIsARegularFileOfBoundedSizeAndLinesOrNothingRuns) {
+  const auto folder = dir.Home() / "folder";
+  std::filesystem::create_directory(folder);
+  const auto fifo = dir.Home() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto large = dir.Home() / "large.txt";
+  {
+    std::ofstream out(large);
+    for (int line = 0; line < 20000; ++line) {
+      out << "# a comment line, taking space only, long enough to pass the size cap soon\n";
+    }
+  }
+  const auto wide = dir.Home() / "wide.txt";
+  std::ofstream(wide) << "frames 1\n# " << std::string(5000, 'x') << "\nquit\n";
+  struct Case {
+    std::filesystem::path script;
+    std::string error;
+  };
+  const Case cases[] = {
+      {folder,
+       "[error] Cannot read the script: cannot read " + folder.string() + ": not a regular file\n"},
+      {"/dev/zero", "[error] Cannot read the script: cannot read /dev/zero: not a regular file\n"},
+      {fifo,
+       "[error] Cannot read the script: cannot read " + fifo.string() + ": not a regular file\n"},
+      {dir.Home() / "missing.txt", "[error] Cannot read the script: " +
+                                       (dir.Home() / "missing.txt").string() + " does not exist\n"},
+      {large,
+       "[error] Cannot read the script: " + large.string() + " is larger than 1048576 bytes\n"},
+      {wide, "[error] Cannot read the script: line 2 of " + wide.string() +
+                 " is longer than 4096 bytes\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Outcome run = Launch("--headless --script '" + c.script.string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, c.error);
+    EXPECT_FALSE(std::filesystem::exists(dir.GameDir() / "SavedGame.json")) << "nothing ran";
   }
 }
 
