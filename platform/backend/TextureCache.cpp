@@ -1,13 +1,18 @@
 #include "platform/backend/TextureCache.h"
 
 #include <cstddef>
+#include <string>
 
 #include <stb_image.h>
 
+#include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 
 namespace backend {
 namespace {
+
+// The UI's pictures are at most 512 pixels square, a few hundred kilobytes at most.
+constexpr std::size_t kMaxPictureBytes = 16u << 20;
 
 // Premultiplied, so filtering never bleeds the colour of transparent pixels into edges.
 void Premultiply(unsigned char* rgba, std::size_t pixels) {
@@ -36,6 +41,20 @@ GLuint Upload(const unsigned char* rgba, int width, int height) {
   return texture;
 }
 
+// Why a picture read as file gave no pixels.
+std::string FailureReason(const engine::FileRead& file) {
+  switch (file.outcome) {
+    case engine::ReadOutcome::Read:
+      return stbi_failure_reason();
+    case engine::ReadOutcome::Missing:
+      return "no such file";
+    case engine::ReadOutcome::TooLarge:
+    case engine::ReadOutcome::Failed:
+      break;
+  }
+  return file.error;
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -46,23 +65,34 @@ TextureCache::~TextureCache() {
 
 const Picture* TextureCache::Find(const std::string& path) {
   auto [it, inserted] = pictures_.try_emplace(path);
-  Picture& picture = it->second;
   if (inserted) {
-    const std::filesystem::path file = assetsDir_ / path;
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* rgba = stbi_load(file.c_str(), &width, &height, &channels, 4);
-    if (rgba == nullptr) {
-      engine::LogError("UI picture " + path + " cannot be read (" + stbi_failure_reason() +
-                       "); it is drawn as its colour");
-    } else {
-      Premultiply(rgba, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-      picture = {Upload(rgba, width, height), width, height};
-      stbi_image_free(rgba);
-    }
+    it->second = Load(path);
   }
-  return picture.texture != 0 ? &picture : nullptr;
+  return it->second.texture != 0 ? &it->second : nullptr;
+}
+
+// Read as the save file is, so a FIFO or a device in place of a picture never blocks the
+// window: only a regular file is decoded.
+Picture TextureCache::Load(const std::string& path) const {
+  const engine::FileRead file = engine::ReadWholeFile(assetsDir_ / path, kMaxPictureBytes);
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* rgba = nullptr;
+  if (file.outcome == engine::ReadOutcome::Read) {
+    rgba =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.bytes.data()),
+                              static_cast<int>(file.bytes.size()), &width, &height, &channels, 4);
+  }
+  if (rgba == nullptr) {
+    engine::LogError("UI picture " + path + " cannot be read (" + FailureReason(file) +
+                     "); it is drawn as its colour");
+    return {};
+  }
+  Premultiply(rgba, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const Picture picture{Upload(rgba, width, height), width, height};
+  stbi_image_free(rgba);
+  return picture;
 }
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 // The UI's pictures as GL textures, each loaded from the assets folder the first time it is
-// drawn and kept for the renderer's life. A picture that cannot be read is reported once with
-// an error line; the caller then draws the image as its plain colour.
+// drawn and kept for the renderer's life. A picture that cannot be read (missing, not a regular
+// file, not an image) is reported once with an error line; the caller then draws the image as
+// its plain colour.
 // Needs a current OpenGL 3.3 core context for its whole life.
 #pragma once
 
@@ -30,6 +31,8 @@ class TextureCache {
   const Picture* Find(const std::string& path);
 
  private:
+  Picture Load(const std::string& path) const;
+
   std::filesystem::path assetsDir_;
   // A picture that failed stays here with texture 0, so it is reported only once.
   std::unordered_map<std::string, Picture> pictures_;

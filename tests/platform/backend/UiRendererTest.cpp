@@ -242,7 +242,7 @@ TEST_F(UiRendererTest, AMissingPictureIsReportedOnceAndDrawnAsItsColour) {
   Draw();
   Draw();
   EXPECT_EQ(log.Count(engine::LogLevel::Error,
-                      "UI picture textures/ui/no_such_picture.png cannot be read (can't fopen); "
+                      "UI picture textures/ui/no_such_picture.png cannot be read (no such file); "
                       "it is drawn as its colour"),
             1);
   EXPECT_TRUE(Near(At({300.0f, 420.0f}), {0, 255, 0})) << At({300.0f, 420.0f});
