@@ -6,11 +6,15 @@
 
 #include <imgui.h>
 
+#include "platform/engine/Files.h"
+
 namespace backend {
 namespace {
 
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kRegularFont = "DejaVuSans.ttf";
+constexpr const char* kBoldFont = "DejaVuSans-Bold.ttf";
+// Each DejaVu file is under a megabyte.
+constexpr std::size_t kMaxFontBytes = 16u << 20;
 
 // Reference-unit sizes baked; texts between them are drawn slightly scaled down.
 constexpr float kReferenceSizes[] = {14.0f, 20.0f, 28.0f, 40.0f, 56.0f, 80.0f};
@@ -26,17 +30,40 @@ const ImWchar* GlyphRanges() {
 
 }  // namespace
 
-bool UiFonts::FilesPresent(std::string& error) {
-  for (const char* path : {kRegularFont, kBoldFont}) {
-    if (!std::filesystem::exists(path)) {
-      error = std::string("the UI font ") + path + " is missing (package fonts-dejavu-core)";
+UiFonts::UiFonts(std::filesystem::path fontsDir)
+    : fontsDir_(std::move(fontsDir)), atlas_(std::make_unique<ImFontAtlas>()) {}
+
+std::filesystem::path UiFonts::FilePath(FontWeight weight) const {
+  return fontsDir_ / (weight == FontWeight::Bold ? kBoldFont : kRegularFont);
+}
+
+bool UiFonts::FilesPresent(std::string& error) const {
+  for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+    if (!std::filesystem::exists(FilePath(weight))) {
+      error =
+          "the UI font " + FilePath(weight).string() + " is missing (package fonts-dejavu-core)";
       return false;
     }
   }
   return true;
 }
 
-UiFonts::UiFonts() : atlas_(std::make_unique<ImFontAtlas>()) {}
+bool UiFonts::ReadFiles(std::string& error) {
+  for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+    std::string& bytes = weight == FontWeight::Bold ? boldFile_ : regularFile_;
+    if (!bytes.empty()) {
+      continue;
+    }
+    engine::FileRead read = engine::ReadWholeFile(FilePath(weight), kMaxFontBytes);
+    if (read.outcome != engine::ReadOutcome::Read || read.bytes.empty()) {
+      error = "the UI font " + FilePath(weight).string() + " cannot be read" +
+              (read.error.empty() ? std::string() : " (" + read.error + ")");
+      return false;
+    }
+    bytes = std::move(read.bytes);
+  }
+  return true;
+}
 
 // A bake still running finishes before the atlas goes.
 UiFonts::~UiFonts() {
@@ -81,7 +108,7 @@ bool UiFonts::Build(float scale, bool& rebuilt, std::string& error) {
 
 UiFonts::Bake UiFonts::BakeAt(float scale) {
   Bake bake;
-  if (!FilesPresent(bake.error)) {
+  if (!FilesPresent(bake.error) || !ReadFiles(bake.error)) {
     return bake;
   }
   ImFontAtlas& atlas = *atlas_;
@@ -99,10 +126,12 @@ UiFonts::Bake UiFonts::BakeAt(float scale) {
       config.OversampleH = 1;
       config.OversampleV = 1;
       config.PixelSnapH = true;
-      const char* path = weight == FontWeight::Bold ? kBoldFont : kRegularFont;
-      ImFont* font = atlas.AddFontFromFileTTF(path, pixels, &config, GlyphRanges());
+      config.FontDataOwnedByAtlas = false;
+      std::string& file = weight == FontWeight::Bold ? boldFile_ : regularFile_;
+      ImFont* font = atlas.AddFontFromMemoryTTF(file.data(), static_cast<int>(file.size()), pixels,
+                                                &config, GlyphRanges());
       if (font == nullptr) {
-        bake.error = std::string("the UI font ") + path + " cannot be read";
+        bake.error = "the UI font " + FilePath(weight).string() + " cannot be read";
         return bake;
       }
       baked_.push_back({font, pixels, weight});

@@ -2,9 +2,12 @@
 // atlas at a few sizes that follow the window's UI scale, so text stays crisp at any height.
 // The atlas is rebuilt when the scale changes; the caller uploads it again. The first bake can
 // run on a worker thread while the window opens, before any ImGui context exists; the atlas is
-// only touched by the main thread once that bake has been waited for.
+// only touched by the main thread once that bake has been waited for. The font files are read
+// whole, as the save file is (a FIFO or a device in their place fails the bake at once), the
+// first time a bake needs them, and kept for the atlas to bake from.
 #pragma once
 
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
@@ -19,13 +22,17 @@ enum class FontWeight { Regular, Bold };
 
 class UiFonts {
  public:
-  UiFonts();
+  // Where Debian's fonts-dejavu-core puts them.
+  static constexpr const char* kSystemFontsDir = "/usr/share/fonts/truetype/dejavu";
+
+  // fontsDir holds DejaVuSans.ttf and DejaVuSans-Bold.ttf.
+  explicit UiFonts(std::filesystem::path fontsDir = kSystemFontsDir);
   ~UiFonts();
   UiFonts(const UiFonts&) = delete;
   UiFonts& operator=(const UiFonts&) = delete;
 
   // False, with the reason in error, when a font file is missing.
-  static bool FilesPresent(std::string& error);
+  bool FilesPresent(std::string& error) const;
   // The atlas the UI's ImGui context draws with; it lives as long as this object.
   ImFontAtlas& Atlas() { return *atlas_; }
   // Starts baking for the scale the first frame is expected to have, on a worker thread.
@@ -50,7 +57,13 @@ class UiFonts {
     std::string error;
   };
   Bake BakeAt(float scale);
+  bool ReadFiles(std::string& error);
+  std::filesystem::path FilePath(FontWeight weight) const;
 
+  std::filesystem::path fontsDir_;
+  // The files' bytes, which the atlas bakes from without owning them; empty until read.
+  std::string regularFile_;
+  std::string boldFile_;
   std::unique_ptr<ImFontAtlas> atlas_;
   float builtScale_ = 0.0f;
   std::vector<Baked> baked_;

@@ -73,7 +73,7 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::Init(const std::filesystem::path& assetsDir, std::string& error) {
-  if (!UiFonts::FilesPresent(error)) {
+  if (!state_->fonts.FilesPresent(error)) {
     return false;
   }
   state_->fonts.WaitForPrepared();
