@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/AuthoredValue.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -15,18 +18,33 @@ namespace {
 constexpr std::array<std::string_view, 9> kObjectKeys = {
     "name", "tag", "active", "layer", "position", "rotation", "scale", "components", "children"};
 
-std::size_t CountObjects(const nlohmann::json& descriptions) {
-  std::size_t count = 0;
-  if (!descriptions.is_array()) {
-    return 0;
-  }
-  for (const auto& description : descriptions) {
-    ++count;
-    if (description.is_object() && description.contains("children")) {
-      count += CountObjects(description["children"]);
+struct Extent {
+  std::size_t objects = 0;
+  int depth = 0;  // levels of objects: 1 for roots without children
+};
+
+// With a stack of its own: until it is measured, authored nesting has no bound.
+Extent Measure(const nlohmann::json& descriptions) {
+  Extent extent;
+  std::vector<std::pair<const nlohmann::json*, int>> lists{{&descriptions, 1}};
+  while (!lists.empty()) {
+    const auto [list, depth] = lists.back();
+    lists.pop_back();
+    if (!list->is_array()) {
+      continue;
+    }
+    for (const auto& description : *list) {
+      ++extent.objects;
+      extent.depth = std::max(extent.depth, depth);
+      if (!description.is_object()) {
+        continue;
+      }
+      if (const auto children = description.find("children"); children != description.end()) {
+        lists.push_back({&*children, depth + 1});
+      }
     }
   }
-  return count;
+  return extent;
 }
 
 std::string PathOf(const SceneObject* parent, const std::string& name) {
@@ -36,11 +54,18 @@ std::string PathOf(const SceneObject* parent, const std::string& name) {
 }  // namespace
 
 SceneBuilder::SceneBuilder(Engine& engine, std::string source, const nlohmann::json& descriptions)
-    : engine_(engine), context_(engine, std::move(source)), total_(CountObjects(descriptions)) {
+    : engine_(engine), context_(engine, std::move(source)) {
   if (!descriptions.is_array()) {
     context_.Fail("expected a list of objects");
     return;
   }
+  const Extent extent = Measure(descriptions);
+  if (extent.depth > kMaxDepth) {
+    context_.Fail("objects nest " + std::to_string(extent.depth) + " levels deep, more than the " +
+                  std::to_string(kMaxDepth) + " allowed");
+    return;
+  }
+  total_ = extent.objects;
   for (const auto& description : descriptions) {
     queue_.push_back({&description, nullptr});
   }

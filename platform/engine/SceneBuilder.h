@@ -24,7 +24,12 @@ class SceneObject;
 
 class SceneBuilder {
  public:
+  // Levels of objects a load may nest (a root is level 1): far beyond any real scene, and
+  // shallow enough for the walks over an object tree.
+  static constexpr int kMaxDepth = 256;
+
   // descriptions: a JSON array of root object descriptions; it must outlive the builder.
+  // Descriptions nested deeper than kMaxDepth fail the load before anything is built.
   SceneBuilder(Engine& engine, std::string source, const nlohmann::json& descriptions);
 
   // Builds at most budget more objects; true once every object is built.
