@@ -50,6 +50,21 @@ int SyncDirectory(const std::filesystem::path& dir) {
   return result;
 }
 
+// The replacement takes the permission bits of the file it replaces, so a save the player made
+// read-only stays read-only; a new file keeps mkostemp's 0600. A symbolic link at the path is
+// replaced, never followed, so its bits are not copied.
+int KeepModeOf(const std::filesystem::path& path, int fd) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return 0;
+  }
+  const mode_t mode = info.st_mode & 07777;
+  if (mode == (S_IRUSR | S_IWUSR)) {
+    return 0;
+  }
+  return ::fchmod(fd, mode) == 0 ? 0 : errno;
+}
+
 std::string UtcStamp() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm utc{};
@@ -132,6 +147,9 @@ FileStatus WriteFileAtomic(const std::filesystem::path& path, std::string_view b
     return {Describe("cannot create a temporary file for", path, errno)};
   }
   int err = WriteAll(fd, bytes);
+  if (err == 0) {
+    err = KeepModeOf(path, fd);
+  }
   if (err == 0 && ::fsync(fd) != 0) {
     err = errno;
   }

@@ -30,7 +30,9 @@ FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Replaces the file with bytes: writes a temporary file in the same directory (every write
 // checked, short writes continued), fsyncs and closes it, renames it over path and fsyncs the
-// directory. On any failure the temporary file is removed and the existing file is untouched.
+// directory. The new file keeps the permission bits of the regular file it replaces (0600 when
+// there is none). On any failure the temporary file is removed and the existing file is
+// untouched.
 FileStatus WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 // Deletes the file; a missing file is not an error.

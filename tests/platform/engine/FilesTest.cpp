@@ -117,6 +117,23 @@ TEST_F(FilesTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
   EXPECT_EQ(Names(Dir()), (std::vector<std::string>{"SavedGame.json"}));
 }
 
+// A player who made the save read-only, or shared it with the group, keeps that choice.
+TEST_F(FilesTest, AtomicWriteKeepsTheModeOfTheFileItReplaces) {
+  for (const fs::perms mode : {fs::perms(0444), fs::perms(0640), fs::perms(0600)}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    fs::remove(File());
+    WriteFile(File(), "old");
+    fs::permissions(File(), mode);
+    ASSERT_TRUE(engine::WriteFileAtomic(File(), "new").Ok());
+    EXPECT_EQ(ReadFile(File()), "new");
+    EXPECT_EQ(fs::status(File()).permissions(), mode);
+  }
+  fs::remove(File());
+  ASSERT_TRUE(engine::WriteFileAtomic(File(), "first").Ok());
+  EXPECT_EQ(fs::status(File()).permissions(), fs::perms(0600))
+      << "a new file is the player's alone";
+}
+
 TEST_F(FilesTest, FailedAtomicWriteLeavesNoTemporaryAndNamesThePath) {
   fs::create_directory(File());
   const engine::FileStatus status = engine::WriteFileAtomic(File(), "new");
