@@ -29,10 +29,27 @@ void ResetProgress() {
   engine::LogWarning("Save file modification detected, Resetting your progress !");
 }
 
+// An edited file is reset as the rules say, but kept beside the new one first, so nothing the
+// player had is lost without a copy. When it cannot be kept, it stays where it is and progress
+// resets in memory only.
+void ResetAfterEdited(const std::filesystem::path& path) {
+  std::filesystem::path copy;
+  const engine::FileStatus aside = engine::SetAside(path, "edited", copy);
+  if (!aside.Ok()) {
+    engine::LogError("Could not keep the edited save file aside (" + aside.error +
+                     "); playing with new progress in memory");
+    SaveData::MakeNewCurrent();
+    engine::LogWarning("Save file modification detected, Resetting your progress !");
+    return;
+  }
+  engine::LogInfo("Kept the edited save file as " + copy.string());
+  ResetProgress();
+}
+
 // A file that cannot be read or parsed is never deleted unseen: it is kept beside the new one.
 void ResetAfterUnreadable(const std::filesystem::path& path, const std::string& reason) {
   std::filesystem::path copy;
-  const engine::FileStatus aside = engine::SetAside(path, copy);
+  const engine::FileStatus aside = engine::SetAside(path, "corrupt", copy);
   if (!aside.Ok()) {
     engine::LogError("Could not load the save file (" + reason + ") nor keep it aside (" +
                      aside.error + "); playing with new progress in memory");
@@ -122,7 +139,7 @@ void Dunrik_SaveLoad::LoadProgress() {
   // missing or empty hash never matches.
   const std::string expected = HashGenerator(SaveDataJson::Write(SaveObjectCreator()));
   if (read.fileHash.empty() || read.fileHash != expected) {
-    ResetProgress();
+    ResetAfterEdited(path);
   }
   engine::LogInfo("Game Load Successful --> " + path.string());
 }

@@ -23,10 +23,11 @@ class Dunrik_SaveLoad {
   static void SaveProgress();
 
   // Reads and verifies the file into the current record, or writes a new file when there is
-  // none. An edited file resets progress. A file that cannot be read or parsed is first kept
-  // aside as "SavedGame.json.corrupt-..." (an error names the copy) and then resets progress
-  // the same way; when it cannot be kept aside, progress resets in memory only and the file
-  // stays where it is.
+  // none. An edited file is kept aside as "SavedGame.json.edited-..." (an information line names
+  // the copy) and resets progress. A file that cannot be read or parsed is kept aside as
+  // "SavedGame.json.corrupt-..." (an error names the copy) and resets progress the same way.
+  // When either cannot be kept aside, progress resets in memory only and the file stays where
+  // it is.
   static void LoadProgress();
 
   // SHA-256 of the UTF-8 bytes of saveContent as 64 lower-case hexadecimal digits; empty, with

@@ -83,7 +83,7 @@ void AdsPackage::LoadConsent() {
   std::string message = "Ads consent is not set: " + problem;
   if (engine::FileExists(path)) {
     std::filesystem::path movedTo;
-    const engine::FileStatus aside = engine::SetAside(path, movedTo);
+    const engine::FileStatus aside = engine::SetAside(path, "corrupt", movedTo);
     message += aside.Ok() ? "; the file was set aside as " + movedTo.string()
                           : "; it could not be set aside: " + aside.error;
   }

@@ -195,8 +195,9 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
   }
 }
 
-FileStatus SetAside(const std::filesystem::path& path, std::filesystem::path& movedTo) {
-  const std::string base = path.string() + ".corrupt-" + UtcStamp();
+FileStatus SetAside(const std::filesystem::path& path, std::string_view why,
+                    std::filesystem::path& movedTo) {
+  const std::string base = path.string() + "." + std::string(why) + "-" + UtcStamp();
   std::string candidate = base;
   for (int n = 2; FileExists(candidate); ++n) {
     candidate = base + "-" + std::to_string(n);

@@ -44,9 +44,10 @@ bool FileExists(const std::filesystem::path& path);
 // never promoted: the file at path is always the last complete write.
 void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
-// Renames a damaged file aside, beside it, to a name that starts with the file's name followed
-// by ".corrupt" (a time stamp and, when needed, a counter keep earlier copies). On success
-// movedTo holds the new path.
-FileStatus SetAside(const std::filesystem::path& path, std::filesystem::path& movedTo);
+// Renames a file aside, beside it, to the file's name followed by "." and why ("corrupt" for a
+// file that cannot be read, "edited" for one that fails its check), "-" and a time stamp (and,
+// when needed, a counter that keeps earlier copies). On success movedTo holds the new path.
+FileStatus SetAside(const std::filesystem::path& path, std::string_view why,
+                    std::filesystem::path& movedTo);
 
 }  // namespace engine

@@ -70,7 +70,7 @@ void SettingsStore::Load() {
   }
   // A damaged store is kept for inspection and play goes on with a fresh one.
   std::filesystem::path movedTo;
-  const FileStatus aside = SetAside(path, movedTo);
+  const FileStatus aside = SetAside(path, "corrupt", movedTo);
   LogError("Settings file " + path.string() + " is unusable (" + problem + "); " +
            (aside.Ok() ? "kept as " + movedTo.string() : aside.error) +
            ", starting with empty settings");

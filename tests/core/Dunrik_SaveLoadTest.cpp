@@ -86,6 +86,12 @@ class Dunrik_SaveLoadTest : public ::testing::Test {
     return {{LogLevel::Warning, "Save file modification detected, Resetting your progress !"},
             {LogLevel::Info, "Game Load Successful --> " + SavePath().string()}};
   }
+  // The lines of a load that found an edited file and kept it as copy.
+  std::vector<LogLine> EditedLines(const fs::path& copy) const {
+    std::vector<LogLine> lines = ResetLines();
+    lines.insert(lines.begin(), {LogLevel::Info, "Kept the edited save file as " + copy.string()});
+    return lines;
+  }
   // Loads into a fresh record and returns the log lines of that load alone.
   std::vector<LogLine> LoadFresh() {
     SaveData::MakeNewCurrent();
@@ -155,14 +161,21 @@ TEST_F(Dunrik_SaveLoadTest, SavedProgressLoadsBackWhole) {
   EXPECT_EQ(ProgressText(), saved);
 }
 
-TEST_F(Dunrik_SaveLoadTest, EditedValueResetsProgress) {
+// The reset keeps the edited file beside the new one, so nothing the player had is lost unseen.
+TEST_F(Dunrik_SaveLoadTest, EditedValueResetsProgressAndKeepsTheEditedFile) {
   FillProgress();
   Dunrik_SaveLoad::SaveProgress();
-  WriteFile(SavePath(), Replaced(ReadFile(SavePath()), "\"Amount\": 250", "\"Amount\": 251"));
+  const std::string edited = Replaced(ReadFile(SavePath()), "\"Amount\": 250", "\"Amount\": 251");
+  WriteFile(SavePath(), edited);
 
-  EXPECT_EQ(LoadFresh(), ResetLines());
+  const std::vector<LogLine> lines = LoadFresh();
+  const std::vector<fs::path> copies = FilesStartingWith(dir.GameDir(), "SavedGame.json.edited-");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(ReadFile(copies[0]), edited);
+  EXPECT_EQ(lines, EditedLines(copies[0]));
   EXPECT_EQ(ProgressText(), SaveDataJson::Write(SaveData{}));
   EXPECT_EQ(LoadFresh(), LoadedOnly());
+  EXPECT_EQ(ReadFile(copies[0]), edited);
 }
 
 TEST_F(Dunrik_SaveLoadTest, ReindentedFileStillVerifies) {
@@ -187,8 +200,13 @@ TEST_F(Dunrik_SaveLoadTest, EmptyOrMissingDigestResetsProgress) {
       "\"hashOfSaveData\": \"" + SaveData::Instance().hashOfSaveData + "\"";
   for (const std::string& edited : {Replaced(text, hashMember, "\"hashOfSaveData\": \"\""),
                                     Replaced(text, ",\n    " + hashMember, "")}) {
+    TempDataDir caseDir;
     WriteFile(SavePath(), edited);
-    EXPECT_EQ(LoadFresh(), ResetLines());
+    const std::vector<LogLine> lines = LoadFresh();
+    const std::vector<fs::path> copies =
+        FilesStartingWith(caseDir.GameDir(), "SavedGame.json.edited-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(lines, EditedLines(copies[0]));
     EXPECT_EQ(ProgressText(), SaveDataJson::Write(SaveData{}));
   }
 }
@@ -288,18 +306,29 @@ TEST_F(Dunrik_SaveLoadTest, FileThatCannotBeKeptAsideStaysAndProgressResetsInMem
   home /= std::string(std::max<std::size_t>(1, fileLength - tail - 1 - home.string().size()), 'e');
   fs::create_directories(home);
   ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-  const std::string garbage = "{ not json";
-  WriteFile(SavePath(), garbage);
-  FillProgress();
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string error;
+    std::size_t lineCount;
+  } cases[] = {
+      {"unreadable", "{ not json", "nor keep it aside", 1},
+      {"edited", SaveDataJson::Write(SaveData{}), "Could not keep the edited save file aside", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(SavePath(), c.bytes);
+    FillProgress();
 
-  log.Clear();
-  Dunrik_SaveLoad::LoadProgress();
+    log.Clear();
+    Dunrik_SaveLoad::LoadProgress();
 
-  ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
-  EXPECT_NE(log.Lines()[0].text.find("nor keep it aside"), std::string::npos);
-  EXPECT_EQ(ReadFile(SavePath()), garbage);
-  EXPECT_EQ(ProgressText(), SaveDataJson::Write(SaveData{}));
+    ASSERT_EQ(log.Lines().size(), c.lineCount);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.Lines()[0].text.find(c.error), std::string::npos) << log.Lines()[0].text;
+    EXPECT_EQ(ReadFile(SavePath()), c.bytes);
+    EXPECT_EQ(ProgressText(), SaveDataJson::Write(SaveData{}));
+  }
 }
 
 // A kill -9 at any moment of a save leaves the old or the new complete file, and a half-written

@@ -164,7 +164,7 @@ TEST_F(FilesTest, SetAsideKeepsEveryCopyBesideTheFile) {
   for (const char* bytes : {"first", "second", "third"}) {
     WriteFile(File(), bytes);
     fs::path movedTo;
-    ASSERT_TRUE(engine::SetAside(File(), movedTo).Ok());
+    ASSERT_TRUE(engine::SetAside(File(), "corrupt", movedTo).Ok());
     EXPECT_EQ(movedTo.parent_path(), Dir());
     EXPECT_TRUE(movedTo.filename().string().starts_with("SavedGame.json.corrupt"));
     EXPECT_EQ(ReadFile(movedTo), bytes);
@@ -175,7 +175,7 @@ TEST_F(FilesTest, SetAsideKeepsEveryCopyBesideTheFile) {
   EXPECT_EQ(Names(Dir()).size(), 3u);
 
   fs::path movedTo;
-  EXPECT_FALSE(engine::SetAside(File(), movedTo).Ok());
+  EXPECT_FALSE(engine::SetAside(File(), "corrupt", movedTo).Ok());
   EXPECT_TRUE(movedTo.empty());
 }
 
