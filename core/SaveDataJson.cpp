@@ -9,6 +9,7 @@
 
 #include "core/PrettyJsonWriter.h"
 #include "platform/engine/EnumNames.h"
+#include "platform/engine/JsonText.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ void ReadItemKind(const SaveJson& value, const Where& where, Items& out) {
   int kind = 0;
   ReadInt(value, where, kind);
   if (!engine::IsEnumValue<Items>(kind)) {
-    Refuse(where, "is " + std::to_string(kind) + ", not an Items value");
+    Refuse(where, "is not an Items value");
   }
   out = static_cast<Items>(kind);
 }
@@ -356,17 +357,17 @@ SaveDataReadResult SaveDataJson::Read(std::string_view text, SaveData& record) {
   }
   StagedRecord staged{*record.UnlockedPlayers, *record.modesData, *record.items,
                       *record.PlayerCarsettings, std::nullopt};
+  // A number that overflows a 32-bit float (1e400) fails the parse too.
+  std::string failure;
+  const SaveJson root = engine::ParseJsonText<SaveJson>(text, failure);
+  if (root.is_discarded()) {
+    result.error = "not valid JSON " + failure;
+    return result;
+  }
   try {
-    ReadRoot(SaveJson::parse(text.begin(), text.end()), staged);
+    ReadRoot(root, staged);
   } catch (const Malformed& malformed) {
     result.error = malformed.reason;
-    return result;
-  } catch (const SaveJson::parse_error& error) {
-    result.error = std::string("not valid JSON: ") + error.what();
-    return result;
-  } catch (const SaveJson::exception& error) {
-    // A number that overflows a 32-bit float (1e400) lands here.
-    result.error = std::string("not readable: ") + error.what();
     return result;
   }
   *record.UnlockedPlayers = std::move(staged.UnlockedPlayers);

@@ -1,7 +1,8 @@
 // The save file's one fixed JSON form of the save record: its writer and its reader, side by
 // side. The written text is both the file and the digest input, so it is byte-stable: a record
 // read back from a written text writes the very same text again.
-// Pure text work, no disk access. Nothing throws: a malformed text is refused whole, with a reason.
+// Pure text work, no disk access. Nothing throws: a malformed text is refused whole, with a reason
+// that says where (a member path or a byte offset) and never quotes the text.
 #pragma once
 
 #include <cstddef>

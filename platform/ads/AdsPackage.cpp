@@ -8,6 +8,7 @@
 
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 
 namespace ads {
@@ -26,9 +27,10 @@ std::unique_ptr<AdsPackage>& Current() {
 
 // The recorded answer, or nullopt with why set when the text is not a consent file.
 std::optional<Consent> ParseConsent(const std::string& text, std::string& why) {
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+  std::string failure;
+  const nlohmann::json root = engine::ParseJsonText(text, failure);
   if (root.is_discarded()) {
-    why = "is not valid JSON";
+    why = "is not valid JSON " + failure;
     return std::nullopt;
   }
   if (!root.is_object() || !root.contains(kConsentKey) || !root[kConsentKey].is_string()) {
@@ -42,7 +44,8 @@ std::optional<Consent> ParseConsent(const std::string& text, std::string& why) {
   if (value == kDeniedText) {
     return Consent::Denied;
   }
-  why = "holds an unknown consent \"" + value + "\"";
+  // The value is not quoted: it is the file's text.
+  why = "holds an unknown consent";
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -48,8 +49,11 @@ void SettingsStore::Load() {
   }
   std::string problem = read.error;
   if (read.outcome == ReadOutcome::Read) {
-    const auto json = nlohmann::json::parse(read.bytes, nullptr, false);
-    if (!json.is_object()) {
+    std::string failure;
+    const nlohmann::json json = ParseJsonText(read.bytes, failure);
+    if (json.is_discarded()) {
+      problem = "not valid JSON " + failure;
+    } else if (!json.is_object()) {
       problem = "not a JSON object";
     } else {
       for (const auto& [key, value] : json.items()) {
@@ -58,7 +62,8 @@ void SettingsStore::Load() {
         } else if (value.is_string()) {
           values_[key] = value.get<std::string>();
         } else {
-          problem = "the value of \"" + key + "\" is neither an integer nor a string";
+          // The key is not quoted: it is the file's text.
+          problem = "a value is neither an integer nor a string";
           values_.clear();
           break;
         }

@@ -220,7 +220,7 @@ TEST(SaveDataJsonTest, RefusesMalformedTextAndLeavesTheRecordAlone) {
       {R"({"UnlockedPlayers": [-2147483649]})",
        "UnlockedPlayers[0] is outside the 32-bit integer range"},
       {R"({"items": [{"Amount": 1.5}]})", "items[0].Amount is not an integer"},
-      {R"({"items": [{"item": 9}]})", "items[0].item is 9, not an Items value"},
+      {R"({"items": [{"item": 9}]})", "items[0].item is not an Items value"},
       {R"({"PlayerCarsettings": [{}, {}, {}, {}]})", "PlayerCarsettings has 4 entries, not 5"},
       {R"({"PlayerCarsettings": [{}, {}, {"MainClolor": {"a": "1"}}, {}, {}]})",
        "PlayerCarsettings[2].MainClolor.a is not a number"},
@@ -238,6 +238,34 @@ TEST(SaveDataJsonTest, RefusesMalformedTextAndLeavesTheRecordAlone) {
     EXPECT_FALSE(result.Ok());
     EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
     EXPECT_EQ(SaveDataJson::Write(record), before);
+  }
+}
+
+// A forged file may hold anything, a forged log line included: a refusal says where and why,
+// never what the file holds.
+TEST(SaveDataJsonTest, RefusalsGiveTheOffsetAndReasonButNeverTheText) {
+  const struct {
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {R"({"items": FORGED})", "at byte 11: syntax error while parsing value - invalid literal"},
+      {"{\"items\": [], \"x\": \"FORGED\n[error] forged\"}",
+       "at byte 27: syntax error while parsing value - invalid string: control character U+000A "
+       "(LF) must be escaped"},
+      {R"({"items": [] FORGED})",
+       "at byte 14: syntax error while parsing object - invalid literal"},
+      {R"({"items": []} FORGED)", "at byte 15: syntax error while parsing value - invalid literal"},
+      {R"({"PlayerCarsettings": [{"Shiness": 1e400}]})", "at byte 40: number overflow"},
+      {R"({"items": [{"item": 12345}]})", "items[0].item is not an Items value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    SaveData record;
+    const SaveDataReadResult result = SaveDataJson::Read(c.text, record);
+    EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+    for (const char* quoted : {"FORGED", "1e400", "12345"}) {
+      EXPECT_EQ(result.error.find(quoted), std::string::npos) << result.error;
+    }
   }
 }
 

@@ -133,6 +133,28 @@ TEST_F(AdsPackageTest, UnusableConsentFileIsSetAsideAndConsentIsNotSet) {
   }
 }
 
+// The file may hold anything, a forged log line included: the error says where and why only.
+TEST_F(AdsPackageTest, AnUnusableConsentFileIsReportedWithoutItsText) {
+  const struct {
+    const char* bytes;
+    const char* reason;
+  } cases[] = {
+      {R"({"consent": FORGED})",
+       " is not valid JSON at byte 13: syntax error while parsing value - invalid literal;"},
+      {"{\"consent\": \"FORGED\\n[error] forged\"}", " holds an unknown consent;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    std::filesystem::remove_all(dir_.GameDir());
+    WriteConsentFile(c.bytes);
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(NewRun().GetConsent(), Consent::NotSet);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos) << log.Lines()[0].text;
+    EXPECT_EQ(log.Lines()[0].text.find("FORGED"), std::string::npos) << log.Lines()[0].text;
+  }
+}
+
 TEST_F(AdsPackageTest, FailedConsentWriteLogsAndKeepsTheAnswerForThisRun) {
   // A plain file where the data directory should be makes every write fail.
   std::ofstream(dir_.GameDir()) << "not a directory";

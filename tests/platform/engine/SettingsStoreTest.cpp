@@ -62,6 +62,30 @@ TEST(SettingsStoreTest, ADamagedFileIsKeptAsideAndAFreshStoreUsed) {
   }
 }
 
+// The file may hold anything, a forged log line included: the error says where and why only.
+TEST(SettingsStoreTest, ADamagedFileIsReportedWithoutItsText) {
+  const struct {
+    const char* content;
+    const char* reason;
+  } cases[] = {
+      {R"({"privacy": FORGED})",
+       "(not valid JSON at byte 13: syntax error while parsing value - invalid literal)"},
+      {"{\"privacy\": 1, \"FORGED\\n[error] forged\": [1]}",
+       "(a value is neither an integer nor a string)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    TempDataDir dir;
+    std::filesystem::create_directories(dir.GameDir());
+    std::ofstream(dir.GameDir() / "settings.json") << c.content;
+    engine::ScopedLogCapture log;
+    EXPECT_FALSE(engine::SettingsStore().HasKey("privacy"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos) << log.Lines()[0].text;
+    EXPECT_EQ(log.Lines()[0].text.find("FORGED"), std::string::npos) << log.Lines()[0].text;
+  }
+}
+
 TEST(SettingsStoreTest, AnUnwritableDataDirectoryKeepsValuesInMemory) {
   TempDataDir dir;
   std::ofstream(dir.GameDir()) << "a file where the directory should be";
