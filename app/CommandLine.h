@@ -18,6 +18,13 @@ struct CommandLine {
   std::string argument;  // the script file or the scene name
   std::string error;     // set when the arguments cannot be understood
 
+  // The run plays the game, and so reads and writes the data directory (--dump-scene and
+  // --help do not).
+  bool PlaysTheGame() const {
+    return mode == Mode::Play || mode == Mode::Frames || mode == Mode::Script;
+  }
+  bool OpensWindow() const { return mode == Mode::Play || (mode == Mode::Script && !headless); }
+
   static CommandLine Parse(const std::vector<std::string>& args);
   static const char* Usage();
 };

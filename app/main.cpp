@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataDirectoryOwnership.h"
 #include "app/HeadlessGame.h"
 #include "app/HeadlessScriptHost.h"
 #include "app/ObjectDump.h"
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
   if (!std::filesystem::is_directory(assets)) {
     engine::LogError("The game's assets are missing: " + assets.string());
     return 1;
+  }
+  DataDirectoryOwnership ownership;  // held to the end of the process
+  if (line.PlaysTheGame() && !ownership.Claim(line.OpensWindow())) {
+    return DataDirectoryOwnership::kInUseExitCode;
   }
   HeadlessGame game(assets);
   switch (line.mode) {

@@ -119,7 +119,6 @@ void Dunrik_SaveLoad::DeleteProgress() {
 
 void Dunrik_SaveLoad::LoadProgress() {
   const std::filesystem::path path = GetSavePath();
-  engine::RemoveLeftoverTemporaries(path);
   const engine::FileRead file = engine::ReadWholeFile(path, SaveDataJson::kMaxBytes);
   if (file.outcome == engine::ReadOutcome::Missing) {
     engine::LogInfo("New Game Creation Successful --> " + path.string());

@@ -68,7 +68,6 @@ AdsPackage::AdsPackage() {
 
 void AdsPackage::LoadConsent() {
   const std::filesystem::path path = engine::DataFilePath(kConsentFileName);
-  engine::RemoveLeftoverTemporaries(path);
   const engine::FileRead read = engine::ReadWholeFile(path, kMaxConsentFileBytes);
   if (read.outcome == engine::ReadOutcome::Missing) {
     return;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,11 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kTempMarker = ".tmp-";
+constexpr std::string_view kTempSuffixTemplate = "XXXXXX";  // mkostemp's letters and digits
+
+bool IsAsciiLetterOrDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 std::string Describe(std::string_view action, const std::filesystem::path& path, int err) {
   return std::string(action) + " " + path.string() + ": " + std::strerror(err);
@@ -141,7 +147,7 @@ FileStatus WriteFileAtomic(const std::filesystem::path& path, std::string_view b
   const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
   std::string temp = path.string();
   temp += kTempMarker;
-  temp += "XXXXXX";
+  temp += kTempSuffixTemplate;
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     return {Describe("cannot create a temporary file for", path, errno)};
@@ -183,16 +189,15 @@ bool FileExists(const std::filesystem::path& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
-void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
-  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
-  const std::string prefix = path.filename().string() + std::string(kTempMarker);
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.starts_with(prefix)) {
-      ::unlink(it->path().c_str());
-    }
+bool IsAtomicWriteTemporary(std::string_view fileName) {
+  constexpr std::size_t kSuffixLength = kTempSuffixTemplate.size();
+  constexpr std::size_t kTailLength = kTempMarker.size() + kSuffixLength;
+  if (fileName.size() <= kTailLength ||
+      fileName.substr(fileName.size() - kTailLength, kTempMarker.size()) != kTempMarker) {
+    return false;
   }
+  const std::string_view suffix = fileName.substr(fileName.size() - kSuffixLength);
+  return std::all_of(suffix.begin(), suffix.end(), IsAsciiLetterOrDigit);
 }
 
 FileStatus SetAside(const std::filesystem::path& path, std::string_view why,

@@ -40,9 +40,10 @@ FileStatus DeleteFileIfExists(const std::filesystem::path& path);
 
 bool FileExists(const std::filesystem::path& path);
 
-// Removes temporary files that an interrupted WriteFileAtomic of path left behind. They are
-// never promoted: the file at path is always the last complete write.
-void RemoveLeftoverTemporaries(const std::filesystem::path& path);
+// Whether fileName has the form of WriteFileAtomic's temporary files: the name of the file being
+// replaced followed by ".tmp-" and six letters or digits. Removing them is the data directory
+// owner's job (DataDirectoryLock): another process's temporary may be a write in progress.
+bool IsAtomicWriteTemporary(std::string_view fileName);
 
 // Renames a file aside, beside it, to the file's name followed by "." and why ("corrupt" for a
 // file that cannot be read, "edited" for one that fails its check), "-" and a time stamp (and,

@@ -42,7 +42,6 @@ void SettingsStore::EnsureLoaded() {
 
 void SettingsStore::Load() {
   const std::filesystem::path path = StorePath();
-  RemoveLeftoverTemporaries(path);
   FileRead read = ReadWholeFile(path, kMaxFileBytes);
   if (read.outcome == ReadOutcome::Missing) {
     return;

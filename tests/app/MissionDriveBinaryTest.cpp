@@ -1,13 +1,19 @@
 // The executable's headless contract, run as a player or a CI script would run it.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
+#include "platform/engine/DataDirectoryLock.h"
 #include "tests/fixtures/TempDataDir.h"
 
 namespace {
@@ -27,10 +33,11 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 class MissionDriveBinaryTest : public ::testing::Test {
  protected:
-  Outcome Launch(const std::string& arguments) {
+  // environment, when given, is an env(1) command line the game runs under.
+  Outcome Launch(const std::string& arguments, const std::string& environment = "") {
     const auto out = dir.Home() / "out.txt";
     const auto err = dir.Home() / "err.txt";
-    const std::string command = std::string("'") + MD_GAME_BINARY + "' " + arguments + " >'" +
+    const std::string command = environment + " '" + MD_GAME_BINARY + "' " + arguments + " >'" +
                                 out.string() + "' 2>'" + err.string() + "' </dev/null";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
@@ -171,6 +178,101 @@ TEST_F(MissionDriveBinaryTest, AuthoredScenesAndUsageErrors) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("usage: missiondrive"), std::string::npos);
   }
+}
+
+// The files of a directory with their bytes, to show that a run touched none of them.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    files[entry.path().filename().string()] = ReadAll(entry.path());
+  }
+  return files;
+}
+
+// A run of the game that goes on until it is killed, its output thrown away.
+pid_t StartLongRun() {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const char* argv[] = {MD_GAME_BINARY, "--headless", "--frames", "2000000000", nullptr};
+  pid_t pid = -1;
+  const int err =
+      posix_spawn(&pid, MD_GAME_BINARY, &actions, nullptr, const_cast<char* const*>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return err == 0 ? pid : -1;
+}
+
+// Two instances on one data directory would overwrite each other's progress and delete each
+// other's temporaries mid-save: the second is refused, and the first's files stay as they are.
+TEST_F(MissionDriveBinaryTest, ASecondInstanceIsRefusedAndACrashedOneLeavesTheDirectoryFree) {
+  const std::filesystem::path save = dir.GameDir() / "SavedGame.json";
+  const pid_t first = StartLongRun();
+  ASSERT_GT(first, 0);
+  // Once its save exists and its lock is held, the first is frozen, so that nothing it does
+  // itself can change the directory while the second runs. The lock is probed only once the
+  // save exists, which is after the first took it: the probe never takes it from the first.
+  bool started = false;
+  for (int i = 0; i < 2000 && !started; ++i) {
+    ::usleep(5000);
+    started =
+        std::filesystem::exists(save) && engine::DataDirectoryLock::Take().outcome ==
+                                             engine::DataDirectoryLock::Outcome::HeldElsewhere;
+  }
+  if (!started) {
+    ::kill(first, SIGKILL);
+    ::waitpid(first, nullptr, 0);
+    FAIL() << "the first instance never took the data directory";
+  }
+  ::kill(first, SIGSTOP);
+  std::ofstream(dir.GameDir() / "SavedGame.json.tmp-Ab12Cd") << "the first's save in progress";
+  const auto before = Snapshot(dir.GameDir());
+
+  const std::string script = (dir.Home() / "quit.script").string();
+  std::ofstream(script) << "quit\n";
+  const std::string refusal = "[error] Mission Drive is already running with the data directory " +
+                              dir.GameDir().string() + "; this one quits without touching it\n";
+  const struct {
+    std::string arguments;
+    std::string environment;
+  } runs[] = {
+      {"--headless --frames 60", ""},
+      {"--headless --script '" + script + "'", ""},
+      // A window run; without a display its message box cannot show, so nothing waits for a click.
+      {"--script '" + script + "'", "env -u DISPLAY -u WAYLAND_DISPLAY"},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.arguments);
+    const Outcome second = Launch(run.arguments, run.environment);
+    EXPECT_EQ(second.exitCode, 3);
+    EXPECT_EQ(second.err, refusal);
+    EXPECT_EQ(Snapshot(dir.GameDir()), before);
+  }
+  EXPECT_EQ(Launch("--dump-scene SplashScreen").exitCode, 0) << "dumping needs no data directory";
+
+  ::kill(first, SIGKILL);
+  ::waitpid(first, nullptr, 0);
+  const Outcome next = Launch("--headless --frames 1");
+  EXPECT_EQ(next.exitCode, 0) << next.err;
+  EXPECT_NE(next.err.find("[info] Game Load Successful --> " + save.string()), std::string::npos)
+      << next.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.GameDir() / "SavedGame.json.tmp-Ab12Cd"))
+      << "the owner removes what an interrupted save left";
+}
+
+// A directory that cannot hold the lock (here a folder stands where the lock file goes) is no
+// reason to refuse play; the player is told the guard is off.
+TEST_F(MissionDriveBinaryTest, WithoutALockTheGamePlaysOnAfterAWarning) {
+  std::filesystem::create_directories(dir.GameDir() / "missiondrive.lock");
+  const Outcome run = Launch("--headless --frames 1");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.err.find("[warning] Could not lock the data directory (cannot open " +
+                         (dir.GameDir() / "missiondrive.lock").string() +
+                         ": Is a directory); playing on without the guard against a second "
+                         "instance\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.GameDir() / "SavedGame.json"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/SaveDataJson.h"
+#include "platform/engine/DataDirectoryLock.h"
 #include "platform/engine/Log.h"
 #include "tests/fixtures/TempDataDir.h"
 
@@ -332,7 +333,7 @@ TEST_F(Dunrik_SaveLoadTest, FileThatCannotBeKeptAsideStaysAndProgressResetsInMem
 }
 
 // A kill -9 at any moment of a save leaves the old or the new complete file, and a half-written
-// temporary is removed at the next load, never used.
+// temporary is never used: the next start-up's owner of the directory removes it.
 TEST_F(Dunrik_SaveLoadTest, KilledSavesAlwaysLeaveAVerifiedFile) {
   FillProgress();
   Dunrik_SaveLoad::SaveProgress();
@@ -353,6 +354,9 @@ TEST_F(Dunrik_SaveLoadTest, KilledSavesAlwaysLeaveAVerifiedFile) {
     int status = 0;
     ::waitpid(child, &status, 0);
 
+    engine::DataDirectoryLock::Attempt start = engine::DataDirectoryLock::Take();
+    ASSERT_TRUE(start.lock);
+    start.lock->RemoveLeftoverTemporaries();
     ASSERT_EQ(LoadFresh(), LoadedOnly());
     const int amount = (*SaveData::Instance().items)[0].Amount;
     EXPECT_GE(amount, lastAmount);

@@ -146,19 +146,6 @@ TEST_F(FilesTest, FailedAtomicWriteLeavesNoTemporaryAndNamesThePath) {
   EXPECT_FALSE(noDir.Ok());
 }
 
-TEST_F(FilesTest, LeftoverTemporariesOfThatFileAloneAreRemoved) {
-  WriteFile(File(), "kept");
-  WriteFile(Dir() / "SavedGame.json.tmp-a1B2c3", "half");
-  WriteFile(Dir() / "SavedGame.json.tmp-zzzzzz", "");
-  WriteFile(Dir() / "SavedGame.json.corrupt-20240101T000000Z", "old");
-  WriteFile(Dir() / "Settings.json.tmp-a1B2c3", "other");
-  engine::RemoveLeftoverTemporaries(File());
-  EXPECT_EQ(Names(Dir()),
-            (std::vector<std::string>{"SavedGame.json", "SavedGame.json.corrupt-20240101T000000Z",
-                                      "Settings.json.tmp-a1B2c3"}));
-  EXPECT_EQ(ReadFile(File()), "kept");
-}
-
 TEST_F(FilesTest, SetAsideKeepsEveryCopyBesideTheFile) {
   std::vector<fs::path> copies;
   for (const char* bytes : {"first", "second", "third"}) {

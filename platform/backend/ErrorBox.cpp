@@ -1,0 +1,11 @@
+#include "platform/backend/ErrorBox.h"
+
+#include <SDL.h>
+
+namespace backend {
+
+void ShowErrorBox(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+}  // namespace backend
