@@ -162,8 +162,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
     if (argument != "on" && argument != "off") {
       return Bad("autopilot needs on or off");
     }
-    return Autopilot::Set(game_.Engine(), argument == "on") ? Outcome::Continue
-                                                            : Fail("autopilot: no level");
+    return Autopilot::Set(argument == "on") ? Outcome::Continue : Fail("autopilot: no level");
   }
   if (command == "ads") {
     return Ads(argument);

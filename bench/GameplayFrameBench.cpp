@@ -36,13 +36,12 @@ int LevelWeight(const engine::SceneObject& level) {
 std::string StartBusiestLevel(HeadlessGame& game) {
   game.Start("GamePlay");
   game.Frame();
-  auto* controller =
-      game.Engine().FindWithTag("GameController")->GetComponent<Dunrik_GameController>();
+  const Dunrik_GameController* controller = Dunrik_GameController::Loaded();
   int busiest = 1;
   int best = -1;
-  for (std::size_t i = 0; i < controller->Levels.size(); ++i) {
-    const engine::SceneObject* level = controller->Levels[i].LevelObject.Get();
-    const engine::SceneObject* spawns = controller->spawnPoints.Get();
+  for (std::size_t i = 0; i < controller->Levels().size(); ++i) {
+    const engine::SceneObject* level = controller->Levels()[i].LevelObject.Get();
+    const engine::SceneObject* spawns = controller->spawnPoints().Get();
     const int racers = spawns != nullptr && spawns->Child(i) != nullptr
                            ? static_cast<int>(spawns->Child(i)->ChildCount())
                            : 0;
@@ -55,7 +54,7 @@ std::string StartBusiestLevel(HeadlessGame& game) {
   GameManager::Instance().CurrentLevel = busiest;
   game.Engine().LoadScene("GamePlay");
   game.Frames(2);
-  Autopilot::Set(game.Engine(), true);
+  Autopilot::Set(true);
   game.Frames(120);  // under way, racers moving
   return "Default level " + std::to_string(busiest);
 }

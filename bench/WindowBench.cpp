@@ -118,8 +118,7 @@ Level BusiestLevel() {
   {
     HeadlessGame game(MD_ASSETS_DIR);
     game.Start("GamePlay");
-    const auto* controller =
-        game.Engine().FindWithTag("GameController")->GetComponent<Dunrik_GameController>();
+    const Dunrik_GameController* controller = Dunrik_GameController::Loaded();
     for (const GameModesData& mode : controller->gameModes) {
       const auto name = engine::EnumNames<ModeTypes>::kNames[static_cast<int>(mode.modeType)];
       for (int number = 1; number <= static_cast<int>(mode.levels.size()); ++number) {
@@ -166,7 +165,7 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   OpenLevel(game, level);
   window.Frames(kWarmUpFrames);
   game.Click("Canvas/HUD/ObjectivePanel/Ok");
-  Autopilot::Set(game.Engine(), true);
+  Autopilot::Set(true);
 
   std::vector<double> frame, update, physicsCpu, scene, ui, swap;
   for (auto _ : state) {

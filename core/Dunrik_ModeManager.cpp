@@ -5,7 +5,6 @@
 
 #include "core/Dunrik_SaveLoad.h"
 #include "core/GameManager.h"
-#include "gameplay/Dunrik_GameController.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EnumNames.h"
@@ -153,11 +152,9 @@ void Dunrik_ModeManager::CheckConditions() {
 }
 
 void Dunrik_ModeManager::ShowUnlockAlert(int modeIndex) {
-  // Only a loaded gameplay scene has a level controller to show the mode's alert.
-  engine::SceneObject* holder = GetEngine().FindWithTag("GameController");
-  if (auto* controller =
-          holder != nullptr ? holder->GetComponent<Dunrik_GameController>() : nullptr) {
-    controller->ShowAlertObject(modeIndex);
+  // Only a loaded gameplay scene has a level to show the mode's alert.
+  if (ActiveLevel* level = GameManager::Instance().Level()) {
+    level->ShowAlertObject(modeIndex);
   }
 }
 

@@ -7,8 +7,8 @@
 #include "core/Dunrik_InventoryManager.h"
 #include "core/Dunrik_ModeManager.h"
 #include "core/Dunrik_SaveLoad.h"
+#include "core/LevelRun.h"
 #include "core/SaveData.h"
-#include "gameplay/Dunrik_GameController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -17,17 +17,6 @@ namespace {
 std::unique_ptr<GameManager>& Current() {
   static std::unique_ptr<GameManager> current;
   return current;
-}
-
-constexpr std::string_view kLoose = "Loose";
-
-Dunrik_GameController* FindController(const engine::Engine& engine) {
-  const engine::SceneObject* object = engine.FindWithTag("GameController");
-  auto* controller = object != nullptr ? object->GetComponent<Dunrik_GameController>() : nullptr;
-  if (controller == nullptr) {
-    engine::LogError("No level controller tagged \"GameController\" in the loaded scenes");
-  }
-  return controller;
 }
 
 void CreateFromResource(engine::Engine& engine, std::string_view path) {
@@ -67,38 +56,53 @@ void GameManager::InitializeGame(engine::Engine& engine) {
   }
 }
 
-void GameManager::TaskComplete(engine::Engine& engine) {
-  Dunrik_GameController* controller = FindController(engine);
-  if (controller == nullptr) {
-    return;
-  }
-  if (Objectives > 0) {
-    --Objectives;
-  }
-  controller->OnLevelCheck(0);
+std::optional<std::string> GameManager::GameStatus() const {
+  return level_ != nullptr ? level_->Run().GameStatus() : std::nullopt;
 }
 
-void GameManager::GameLoose(engine::Engine& engine, int reasonIndex) {
-  Dunrik_GameController* controller = FindController(engine);
-  if (controller == nullptr) {
-    return;
-  }
-  if (GameStatus == kLoose) {
-    engine::LogWarning("Game loose being called multiple times !");
-    return;
-  }
-  GameStatus = std::string(kLoose);
-  controller->OnLevelCheck(reasonIndex);
+int GameManager::Objectives() const {
+  return level_ != nullptr ? level_->Run().Objectives() : 0;
 }
 
-void GameManager::PauseTimer(engine::Engine& engine) {
-  if (Dunrik_GameController* controller = FindController(engine)) {
-    controller->TimerPaused = true;
+void GameManager::RegisterLevel(ActiveLevel& level) {
+  level_ = &level;
+}
+
+void GameManager::UnregisterLevel(const ActiveLevel& level) {
+  if (level_ == &level) {
+    level_ = nullptr;
   }
 }
 
-void GameManager::ResumeTimer(engine::Engine& engine) {
-  if (Dunrik_GameController* controller = FindController(engine)) {
-    controller->TimerPaused = false;
+LevelRun* GameManager::LoadedRun() const {
+  if (level_ == nullptr) {
+    // The controller sits on the scene object tagged so.
+    engine::LogError("No level controller tagged \"GameController\" in the loaded scenes");
+    return nullptr;
+  }
+  return &level_->Run();
+}
+
+void GameManager::TaskComplete() {
+  if (LevelRun* run = LoadedRun()) {
+    run->TaskComplete();
+  }
+}
+
+void GameManager::GameLoose(int reasonIndex) {
+  if (LevelRun* run = LoadedRun()) {
+    run->GameLoose(reasonIndex);
+  }
+}
+
+void GameManager::PauseTimer() {
+  if (LevelRun* run = LoadedRun()) {
+    run->PauseTimer();
+  }
+}
+
+void GameManager::ResumeTimer() {
+  if (LevelRun* run = LoadedRun()) {
+    run->ResumeTimer();
   }
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/ActiveLevel.h"
+
 namespace engine {
 class Engine;
 }
@@ -21,8 +23,10 @@ class GameManager {
   int CurrentLevel = 1;
   int CurrentTyres = 0;
   std::string CurrentMode = "Default";
-  std::optional<std::string> GameStatus;  // "Loose" once the level being played is lost
-  int Objectives = 0;
+  // Views of the level being played, which owns them: "Loose" once it is lost, and the
+  // objectives still open. None and 0 while no level is loaded.
+  std::optional<std::string> GameStatus() const;
+  int Objectives() const;
   bool SessionAd = false;
   bool EditorSession = false;
 
@@ -30,14 +34,27 @@ class GameManager {
   // inventory manager from their resources. Later calls do nothing.
   void InitializeGame(engine::Engine& engine);
 
-  // Reports of the level being played, for code that has no task manager at hand. They reach
-  // the level controller of the scene object tagged "GameController"; when there is none they
-  // log an error and change nothing.
+  // The level controller of the loaded gameplay scene registers itself from its creation to
+  // its removal. A later registration replaces an earlier one; unregistering a level that is
+  // not the registered one changes nothing.
+  void RegisterLevel(ActiveLevel& level);
+  void UnregisterLevel(const ActiveLevel& level);
+  // The registered level, or nullptr while no gameplay scene is loaded.
+  ActiveLevel* Level() const { return level_; }
+
+  // Reports of the level being played, for code that has no task manager at hand; they forward
+  // to the registered level's run (LevelRun). Without one they log an error and change nothing.
   // One objective met: Objectives drops by 1 (never below 0), then the controller's check.
-  void TaskComplete(engine::Engine& engine);
+  void TaskComplete();
   // The level is lost for the reason with that index; a second loss is only warned about.
-  void GameLoose(engine::Engine& engine, int reasonIndex);
+  void GameLoose(int reasonIndex);
   // Stop and restart the level countdown.
-  void PauseTimer(engine::Engine& engine);
-  void ResumeTimer(engine::Engine& engine);
+  void PauseTimer();
+  void ResumeTimer();
+
+ private:
+  // The registered level's run; nullptr, with an error line, without one.
+  LevelRun* LoadedRun() const;
+
+  ActiveLevel* level_ = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include "gameplay/Dunrik_GameController.h"
 #include "platform/engine/ComponentType.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/racing/AIDriver.h"
 #include "platform/racing/RaceManager.h"
 
@@ -13,13 +13,13 @@ const engine::ComponentType& Autopilot::StaticType() {
   return type;
 }
 
-bool Autopilot::Set(engine::Engine& engine, bool on) {
-  engine::SceneObject* holder = engine.FindWithTag("GameController");
-  auto* controller = holder != nullptr ? holder->GetComponent<Dunrik_GameController>() : nullptr;
+bool Autopilot::Set(bool on) {
+  Dunrik_GameController* controller = Dunrik_GameController::Loaded();
   if (controller == nullptr) {
     engine::LogError("The autopilot needs a level being played");
     return false;
   }
+  engine::SceneObject* holder = &controller->Owner();
   auto* autopilot = holder->GetComponent<Autopilot>();
   if (autopilot == nullptr) {
     autopilot = &holder->AddComponent<Autopilot>();
@@ -53,14 +53,14 @@ racing::AIDriver* Autopilot::Driver(Dunrik_GameController& controller) {
 
 std::optional<glm::vec3> Autopilot::Destination(const Dunrik_GameController& controller) const {
   const racing::RaceManager* race = controller.Racemanager.Get();
-  const int level = controller.currentLevel - 1;
+  const int level = controller.currentLevel() - 1;
   if ((race != nullptr && race->IsRace()) || level < 0 ||
-      level >= static_cast<int>(controller.Levels.size())) {
+      level >= static_cast<int>(controller.Levels().size())) {
     return std::nullopt;
   }
-  const auto& objectives = controller.Levels[static_cast<std::size_t>(level)].Objectives;
+  const auto& objectives = controller.Levels()[static_cast<std::size_t>(level)].Objectives;
   // FinishCount is the number announced: the current objective is the last one announced.
-  const int current = controller.FinishCount - 1;
+  const int current = controller.FinishCount() - 1;
   if (current < 0 || current >= static_cast<int>(objectives.size())) {
     return std::nullopt;
   }

@@ -10,9 +10,6 @@
 
 #include "platform/engine/Component.h"
 
-namespace engine {
-class Engine;
-}
 namespace racing {
 class AIDriver;
 }
@@ -25,7 +22,7 @@ class Autopilot : public engine::Component {
 
   // Switches the autopilot of the loaded level on or off. False, with an error line, when no
   // level controller is loaded.
-  static bool Set(engine::Engine& engine, bool on);
+  static bool Set(bool on);
 
   bool active = false;
 

@@ -42,9 +42,21 @@ const engine::ComponentType& Dunrik_GameController::StaticType() {
   return type;
 }
 
+Dunrik_GameController* Dunrik_GameController::Loaded() {
+  return dynamic_cast<Dunrik_GameController*>(GameManager::Instance().Level());
+}
+
+void Dunrik_GameController::OnCreate() {
+  GameManager::Instance().RegisterLevel(*this);
+}
+
+void Dunrik_GameController::OnRemove() {
+  GameManager::Instance().UnregisterLevel(*this);
+}
+
 void Dunrik_GameController::OnStart() {
+  // No result to clear: GameStatus is the run's, and every scene load makes a new run.
   engine::Engine& engine = GetEngine();
-  GameManager::Instance().GameStatus.reset();
   // A scene reached from a paused game starts running.
   engine.Time().SetTimeScale(1.0);
   engine.Audio().SetPaused(false);

@@ -1,14 +1,16 @@
 // The level controller of the gameplay scene: sets up the chosen mode's chosen level, runs its
 // countdown and objective sequence, decides the outcome, pays the rewards and leaves the level.
-// One per gameplay scene, tagged "GameController"; lives as long as its scene. Set-up runs once,
-// on its first frame; the countdown and the end sequence run on game time, the wait before
-// leaving on real time.
+// One per gameplay scene, tagged "GameController"; lives as long as its scene, all that time
+// registered with GameManager as the level core reaches. Set-up runs once, on its first frame;
+// the countdown and the end sequence run on game time, the wait before leaving on real time.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/ActiveLevel.h"
 #include "core/InventoryItem.h"
+#include "core/LevelRun.h"
 #include "core/ModeTypes.h"
 #include "core/Scenes.h"
 #include "gameplay/GameModesData.h"
@@ -24,10 +26,14 @@
 #include "platform/engine/TemplateRef.h"
 #include "platform/racing/RaceManager.h"
 
-class Dunrik_GameController : public engine::Component {
+class Dunrik_GameController : public engine::Component, public ActiveLevel {
  public:
   static const engine::ComponentType& StaticType();
   const engine::ComponentType& Type() const override { return StaticType(); }
+
+  // The controller registered with GameManager: the one of the loaded gameplay scene, or
+  // nullptr when none is loaded.
+  static Dunrik_GameController* Loaded();
 
   // Authored.
   Scenes PreviousScene = Scenes::MainMenu;  // MainMenu loads it
@@ -42,35 +48,9 @@ class Dunrik_GameController : public engine::Component {
   float GameLooseDelay = 0.0f;           // seconds of game time
   LevelCompleteUI levelCompleteUI;
   engine::ObjectRef RaceKitObject;  // shown at the end of set-up, which starts the racing kit
-
-  // Run time.
-  engine::ObjectRef spawnPoints;  // the chosen mode's spawn node
-  engine::ObjectRef AudioSource_Parent;
-  engine::ObjectRef FX_AudioSource;  // every level sound effect plays on its source
-  int minutes = 0;
-  int seconds = 0;
-  std::string time;  // the clock text, minutes:seconds left
-  int reward = 0;    // amount of the last band that paid
-  float TimePerct = 0.0f;
-  int currentLevel = 1;  // 1-based
-  int FinishCount = 0;   // objectives announced so far
-  bool isTimerEnabled = false;
-  // The countdown is paused while set: its ticks change nothing, not even the clock text.
-  bool TimerPaused = false;
-  std::vector<Level_Data> Levels;
-  int PlayableLevels = 6;  // the chosen mode's number of levels, from its saved record
-  std::string currentMode;
-  int adReward = 0;  // what the doubled reward pays
-  int LevelCoins = 0;
-  int LevelGems = 0;
-
-  // Authored.
   std::vector<engine::TemplateRef> playerCars;  // by car number
   engine::ComponentRef<racing::RaceManager> Racemanager;
   ModeTypes debugMode = ModeTypes::Default;  // played without mode records or in an editor session
-
-  // Run time.
-  float LevelTime = 0.0f;  // seconds left on the countdown
 
   // Authored: the end panels are shown by these events, fired once the win or loss delay is
   // over. A won level fires onFinalComplete when it is the mode's last playable level and
@@ -78,6 +58,28 @@ class Dunrik_GameController : public engine::Component {
   engine::Event onLevelComplete;
   engine::Event onFinalComplete;
   engine::Event onLevelFailed;
+
+  // Run time, written only by the controller's own operations.
+  const engine::ObjectRef& spawnPoints() const { return spawnPoints_; }
+  const engine::ObjectRef& FX_AudioSource() const { return FX_AudioSource_; }
+  int reward() const { return reward_; }
+  float TimePerct() const { return TimePerct_; }
+  int currentLevel() const { return currentLevel_; }
+  int FinishCount() const { return FinishCount_; }
+  bool TimerPaused() const { return run_.TimerPaused(); }
+  const std::vector<Level_Data>& Levels() const { return Levels_; }
+  int PlayableLevels() const { return PlayableLevels_; }
+  const std::string& currentMode() const { return currentMode_; }
+  int LevelCoins() const { return LevelCoins_; }
+  int LevelGems() const { return LevelGems_; }
+  float LevelTime() const { return LevelTime_; }
+  // Set-up has finished and the level has not ended yet.
+  bool IsPlaying() const { return run_.IsPlaying(); }
+
+  // The level being played, as core reaches it.
+  LevelRun& Run() override { return run_; }
+  // Shows the alert object of the mode record at that index, if it has one.
+  void ShowAlertObject(int modeIndex) override;
 
   // Set-up (Dunrik_GameControllerSetUp.cpp). Init stops, with an error line, when no mode can
   // be played or the chosen level is not in the scene; nothing then runs, and a level not in
@@ -94,8 +96,6 @@ class Dunrik_GameController : public engine::Component {
   void LevelSpecificDecisions();
   int SpecifyCurrentLevel() const;
   void DisableAudio();
-  // Shows the alert object of the mode record at that index, if it has one.
-  void ShowAlertObject(int modeIndex);
 
   // Objectives, countdown and outcome (Dunrik_GameControllerOutcome.cpp).
   void ActivateFinishPoint();
@@ -134,16 +134,16 @@ class Dunrik_GameController : public engine::Component {
   void UpdateLevel();
   void ShowAd();
 
-  // Set-up has finished and the level has not ended yet.
-  bool IsPlaying() const { return playing_; }
-
  protected:
+  // Registers with GameManager; once per scene.
+  void OnCreate() override;
   // Screen start, once per scene.
   void OnStart() override;
+  void OnRemove() override;
 
  private:
-  Level_Data& Level() { return Levels[static_cast<std::size_t>(currentLevel - 1)]; }
-  const Level_Data& Level() const { return Levels[static_cast<std::size_t>(currentLevel - 1)]; }
+  Level_Data& Level() { return Levels_[static_cast<std::size_t>(currentLevel_ - 1)]; }
+  const Level_Data& Level() const { return Levels_[static_cast<std::size_t>(currentLevel_ - 1)]; }
   // Shows or hides a referenced object; an empty reference is left alone.
   static void SetShown(const engine::ObjectRef& object, bool shown);
   bool LevelInScene() const;
@@ -155,7 +155,28 @@ class Dunrik_GameController : public engine::Component {
   void Leave(const std::string& sceneName);
   void FireEndEvent(bool won);
 
-  bool playing_ = false;
+  // Run time, in the order of the level controller's fields.
+  engine::ObjectRef spawnPoints_;  // the chosen mode's spawn node
+  engine::ObjectRef AudioSource_Parent_;
+  engine::ObjectRef FX_AudioSource_;  // every level sound effect plays on its source
+  int minutes_ = 0;
+  int seconds_ = 0;
+  std::string time_;  // the clock text, minutes:seconds left
+  int reward_ = 0;    // amount of the last band that paid
+  float TimePerct_ = 0.0f;
+  int currentLevel_ = 1;  // 1-based
+  int FinishCount_ = 0;   // objectives announced so far
+  bool isTimerEnabled_ = false;
+  std::vector<Level_Data> Levels_;
+  int PlayableLevels_ = 6;  // the chosen mode's number of levels, from its saved record
+  std::string currentMode_;
+  int adReward_ = 0;  // what the doubled reward pays
+  int LevelCoins_ = 0;
+  int LevelGems_ = 0;
+  float LevelTime_ = 0.0f;  // seconds left on the countdown
+  // Objectives left, the loss, the countdown's pause switch and the level's state.
+  LevelRun run_{[this](int reasonIndex) { OnLevelCheck(reasonIndex); }};
+
   bool leaving_ = false;
   bool rewardDoubled_ = false;
 };

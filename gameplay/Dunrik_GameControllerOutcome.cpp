@@ -14,26 +14,21 @@
 
 namespace {
 
-constexpr std::string_view kLoose = "Loose";
 constexpr float kWarningSeconds = 15.0f;
 constexpr engine::GameSeconds kBeforeAd{2.0};
 constexpr engine::RealSeconds kBeforeLoad{3.0};
 constexpr engine::Color kWarningColor{1.0f, 0.0f, 0.0f, 1.0f};
-
-bool IsLost() {
-  return GameManager::Instance().GameStatus == kLoose;
-}
 
 }  // namespace
 
 void Dunrik_GameController::ActivateFinishPoint() {
   const std::vector<Objectives_Info>& objectives = Level().Objectives;
   const int count = static_cast<int>(objectives.size());
-  if (FinishCount > 0 && FinishCount <= count) {
-    SetShown(objectives[static_cast<std::size_t>(FinishCount - 1)].FinishPoint, false);
+  if (FinishCount_ > 0 && FinishCount_ <= count) {
+    SetShown(objectives[static_cast<std::size_t>(FinishCount_ - 1)].FinishPoint, false);
   }
-  if (FinishCount < count) {
-    SetShown(objectives[static_cast<std::size_t>(FinishCount)].FinishPoint, true);
+  if (FinishCount_ < count) {
+    SetShown(objectives[static_cast<std::size_t>(FinishCount_)].FinishPoint, true);
     ShowInstruction();
   }
 }
@@ -41,53 +36,52 @@ void Dunrik_GameController::ActivateFinishPoint() {
 void Dunrik_GameController::ShowInstruction() {
   if (Game_Elements.InstructionText) {
     Game_Elements.InstructionText->SetText(
-        Level().Objectives[static_cast<std::size_t>(FinishCount)].Instruction);
+        Level().Objectives[static_cast<std::size_t>(FinishCount_)].Instruction);
   }
-  ++FinishCount;
+  ++FinishCount_;
 }
 
 void Dunrik_GameController::GameTimer() {
-  if (TimerPaused) {
+  if (run_.TimerPaused()) {
     return;
   }
-  const GameManager& game = GameManager::Instance();
-  if (LevelTime >= 0.0f && !IsLost() && game.Objectives >= 1) {
-    LevelTime -= 1.0f;
+  const int objectives = run_.Objectives();
+  if (LevelTime_ >= 0.0f && !run_.IsLost() && objectives >= 1) {
+    LevelTime_ -= 1.0f;
   }
   ConvertTime();
   if (Game_Elements.Timer_txt) {
-    Game_Elements.Timer_txt->SetText(time);
+    Game_Elements.Timer_txt->SetText(time_);
   }
-  if (LevelTime > 0.0f && LevelTime <= kWarningSeconds) {
+  if (LevelTime_ > 0.0f && LevelTime_ <= kWarningSeconds) {
     if (Game_Elements.Timer_txt) {
       Game_Elements.Timer_txt->color = kWarningColor;
     }
     SetShown(SFX_Elements.CountDown, true);
-    if (game.Objectives <= 0) {
+    if (objectives <= 0) {
       SetShown(SFX_Elements.CountDown, false);
     }
-  } else if (LevelTime == 0.0f && !IsLost() && game.Objectives >= 1) {
+  } else if (LevelTime_ == 0.0f && !run_.IsLost() && objectives >= 1) {
     SetShown(SFX_Elements.CountDown, false);
-    GameManager::Instance().GameLoose(GetEngine(), 0);
+    run_.GameLoose(0);
   }
 }
 
 void Dunrik_GameController::ConvertTime() {
-  const int total = static_cast<int>(LevelTime);
-  minutes = total / 60;
-  seconds = total % 60;
+  const int total = static_cast<int>(LevelTime_);
+  minutes_ = total / 60;
+  seconds_ = total % 60;
   char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
-  time = text;
+  std::snprintf(text, sizeof text, "%02d:%02d", minutes_, seconds_);
+  time_ = text;
 }
 
 void Dunrik_GameController::OnLevelCheck(int reasonIndex) {
-  if (!playing_) {
+  if (!run_.IsPlaying()) {
     return;
   }
-  const GameManager& game = GameManager::Instance();
   const bool hasObjectives = !Level().Objectives.empty();
-  if (game.Objectives >= 1 && !IsLost()) {
+  if (run_.Objectives() >= 1 && !run_.IsLost()) {
     if (hasObjectives) {
       ActivateFinishPoint();
     } else {
@@ -95,7 +89,7 @@ void Dunrik_GameController::OnLevelCheck(int reasonIndex) {
     }
     return;
   }
-  if (game.Objectives >= 1) {
+  if (run_.Objectives() >= 1) {
     DisableAudio();
     if (ReasonBased) {
       SetGameOverReason(reasonIndex);
@@ -118,22 +112,22 @@ void Dunrik_GameController::OnLevelCheck(int reasonIndex) {
 }
 
 void Dunrik_GameController::EndLevel() {
-  playing_ = false;
+  run_.End();
   StartRoutine(OnLevelStatus());
 }
 
 void Dunrik_GameController::PlayEffect(const std::string& clip) {
   if (auto* source =
-          FX_AudioSource ? FX_AudioSource->GetComponent<engine::AudioSource>() : nullptr) {
+          FX_AudioSource_ ? FX_AudioSource_->GetComponent<engine::AudioSource>() : nullptr) {
     source->PlayOneShot(clip);
   }
 }
 
 engine::Routine Dunrik_GameController::OnLevelStatus() {
-  // Decided now: a report arriving during the waits changes nothing.
-  const bool won = !IsLost();
+  // Decided when the level ended: a report arriving during the waits changes nothing.
+  const bool won = run_.GetState() == LevelRun::State::Won;
   CancelCalls();
-  GameManager::Instance().PauseTimer(GetEngine());
+  run_.PauseTimer();
   SetShown(SFX_Elements.CountDown, false);
   if (!won) {
     co_await engine::WaitForSeconds(engine::GameSeconds{GameLooseDelay});
@@ -155,7 +149,7 @@ engine::Routine Dunrik_GameController::OnLevelStatus() {
 void Dunrik_GameController::FireEndEvent(bool won) {
   if (!won) {
     onLevelFailed.Invoke();
-  } else if (currentLevel >= PlayableLevels) {
+  } else if (currentLevel_ >= PlayableLevels_) {
     onFinalComplete.Invoke();
   } else {
     onLevelComplete.Invoke();
@@ -193,7 +187,7 @@ void Dunrik_GameController::RetryLevel() {
 }
 
 void Dunrik_GameController::NextLevel() {
-  if (leaving_ || currentLevel >= PlayableLevels) {
+  if (leaving_ || currentLevel_ >= PlayableLevels_) {
     return;
   }
   ++GameManager::Instance().CurrentLevel;

@@ -49,21 +49,21 @@ void Dunrik_GameController::CalculateRewardAmount(int bandIndex) {
   const Level_Data& level = Level();
   const int length = level.Minutes * 60 + level.Seconds;
   // Multiplied before dividing, so whole seconds give exact percentages (45 of 100 is 45).
-  TimePerct = length > 0 ? LevelTime * 100.0f / static_cast<float>(length) : 0.0f;
-  const int percent = static_cast<int>(TimePerct);
+  TimePerct_ = length > 0 ? LevelTime_ * 100.0f / static_cast<float>(length) : 0.0f;
+  const int percent = static_cast<int>(TimePerct_);
   const Reward_Data& band = level.RewardLevels[static_cast<std::size_t>(bandIndex)];
   if (percent < band.MinTime || percent > band.MaxTime) {
     return;
   }
   const InventoryItem paid = GetReward(bandIndex);
-  reward = paid.Amount;
+  reward_ = paid.Amount;
   const std::string name = engine::NameOf(paid.item);
-  SetLevelRewards(name, reward);
+  SetLevelRewards(name, reward_);
   if (name == engine::NameOf(levelCompleteUI.adRewardType)) {
-    adReward = reward;
+    adReward_ = reward_;
   }
-  UpdateInventory(name, reward);
-  engine::LogInfo("Reward # -> " + std::to_string(reward) + " " + name);
+  UpdateInventory(name, reward_);
+  engine::LogInfo("Reward # -> " + std::to_string(reward_) + " " + name);
 }
 
 InventoryItem Dunrik_GameController::GetReward(int bandIndex) const {
@@ -72,9 +72,9 @@ InventoryItem Dunrik_GameController::GetReward(int bandIndex) const {
 
 void Dunrik_GameController::SetLevelRewards(const std::string& rewardName, int amount) {
   if (rewardName == engine::NameOf(RewardTypes::Coins)) {
-    LevelCoins = SaturatingAdd(LevelCoins, amount);
+    LevelCoins_ = SaturatingAdd(LevelCoins_, amount);
   } else if (rewardName == engine::NameOf(RewardTypes::Gems)) {
-    LevelGems = SaturatingAdd(LevelGems, amount);
+    LevelGems_ = SaturatingAdd(LevelGems_, amount);
   }
 }
 
@@ -84,29 +84,30 @@ void Dunrik_GameController::_2XReward() {
   }
   rewardDoubled_ = true;
   const std::string name = engine::NameOf(levelCompleteUI.adRewardType);
-  SetLevelRewards(name, adReward);
-  UpdateInventory(name, adReward);
+  SetLevelRewards(name, adReward_);
+  UpdateInventory(name, adReward_);
   UpdateLevelCompleteUI();
 }
 
 void Dunrik_GameController::UpdateLevelCompleteUI() {
-  ShowEarned(levelCompleteUI.coinsEarned, LevelCoins);
-  ShowEarned(levelCompleteUI.gemsEarned, LevelGems);
+  ShowEarned(levelCompleteUI.coinsEarned, LevelCoins_);
+  ShowEarned(levelCompleteUI.gemsEarned, LevelGems_);
   if (levelCompleteUI.timeSpent) {
-    levelCompleteUI.timeSpent->SetText(time);
+    levelCompleteUI.timeSpent->SetText(time_);
   }
 }
 
 void Dunrik_GameController::UpdateLevel() {
   Dunrik_ModeManager* modes = Dunrik_ModeManager::Instance();
-  const Modes_Data* mode = modes != nullptr ? modes->GetMode_Data(currentMode) : nullptr;
-  if (mode == nullptr || currentLevel != mode->unlockedLevels || currentLevel >= PlayableLevels) {
+  const Modes_Data* mode = modes != nullptr ? modes->GetMode_Data(currentMode_) : nullptr;
+  if (mode == nullptr || currentLevel_ != mode->unlockedLevels ||
+      currentLevel_ >= PlayableLevels_) {
     return;
   }
-  modes->UpdateUnlockLevels(currentMode, currentLevel + 1);
+  modes->UpdateUnlockLevels(currentMode_, currentLevel_ + 1);
   Dunrik_SaveLoad::SaveProgress();
 }
 
 void Dunrik_GameController::ShowAd() {
-  Dunrik_AdsManager::ShowInterstitial("Game Play - Level : " + std::to_string(currentLevel));
+  Dunrik_AdsManager::ShowInterstitial("Game Play - Level : " + std::to_string(currentLevel_));
 }

@@ -24,12 +24,12 @@ void Dunrik_GameController::Init() {
   if (!game.Initialized) {
     game.InitializeGame(GetEngine());
   }
-  currentLevel = game.CurrentLevel;
+  currentLevel_ = game.CurrentLevel;
   if (!InitializeModesData()) {
     return;
   }
   if (!LevelInScene()) {
-    engine::LogError("Level " + std::to_string(currentLevel) + " of mode " + currentMode +
+    engine::LogError("Level " + std::to_string(currentLevel_) + " of mode " + currentMode_ +
                      " is not in the gameplay scene");
     ReturnToLevelSelection();
     return;
@@ -37,11 +37,12 @@ void Dunrik_GameController::Init() {
   InitializeLevel();
   ActivateLevel();
   LevelSpecificDecisions();
-  playing_ = true;
+  // The objective count the level is played with (Objectives from now on).
+  run_.Begin(static_cast<int>(Level().Objectives.size()));
 }
 
 bool Dunrik_GameController::LevelInScene() const {
-  return currentLevel >= 1 && currentLevel <= static_cast<int>(Levels.size());
+  return currentLevel_ >= 1 && currentLevel_ <= static_cast<int>(Levels_.size());
 }
 
 void Dunrik_GameController::ReturnToLevelSelection() {
@@ -60,19 +61,19 @@ bool Dunrik_GameController::InitializeModesData() {
     return false;
   }
   const GameManager& game = GameManager::Instance();
-  currentMode =
+  currentMode_ =
       gameModes.empty() || game.EditorSession ? engine::NameOf(debugMode) : game.CurrentMode;
-  const GameModesData* mode = FindModeData(currentMode);
+  const GameModesData* mode = FindModeData(currentMode_);
   if (mode == nullptr) {
     engine::LogError("Current mode doesnt have any data in gameplay scene");
     return false;
   }
-  Levels = mode->levels;
-  spawnPoints = mode->modeSpawnPoints;
+  Levels_ = mode->levels;
+  spawnPoints_ = mode->modeSpawnPoints;
   SetShown(mode->modeObject, true);
   // A mode the save file does not know keeps the default count.
-  if (const Modes_Data* saved = modes->GetMode_Data(currentMode)) {
-    PlayableLevels = saved->TotalLevels;
+  if (const Modes_Data* saved = modes->GetMode_Data(currentMode_)) {
+    PlayableLevels_ = saved->TotalLevels;
   }
   return true;
 }
@@ -130,7 +131,7 @@ void Dunrik_GameController::SpawnItem(const engine::TemplateRef& item,
     return;
   }
   if (spawnPoint == nullptr) {
-    engine::LogError("An item of level " + std::to_string(currentLevel) + " has no spawn point");
+    engine::LogError("An item of level " + std::to_string(currentLevel_) + " has no spawn point");
     return;
   }
   GetEngine().Instantiate(
@@ -140,10 +141,10 @@ void Dunrik_GameController::SpawnItem(const engine::TemplateRef& item,
 
 void Dunrik_GameController::HandOverSpawnContainer() {
   engine::SceneObject* container =
-      spawnPoints ? spawnPoints->Child(static_cast<std::size_t>(currentLevel - 1)) : nullptr;
+      spawnPoints_ ? spawnPoints_->Child(static_cast<std::size_t>(currentLevel_ - 1)) : nullptr;
   if (container == nullptr) {
-    engine::LogError("The spawn points of mode " + currentMode + " have no container for level " +
-                     std::to_string(currentLevel));
+    engine::LogError("The spawn points of mode " + currentMode_ + " have no container for level " +
+                     std::to_string(currentLevel_));
   }
   if (Racemanager) {
     Racemanager->SetSpawnContainer(container);
@@ -168,33 +169,32 @@ void Dunrik_GameController::InitializeAudio(const std::string& sourceName) {
   if (parent == nullptr) {
     engine::LogError("No SFXController in the gameplay scene; the effects source is a root");
   }
-  AudioSource_Parent = parent != nullptr ? parent->Ref() : engine::ObjectRef();
+  AudioSource_Parent_ = parent != nullptr ? parent->Ref() : engine::ObjectRef();
   // A new child keeps its parent's position and rotation.
   engine::SceneObject& source = engine.CreateObject(sourceName, parent);
   source.AddComponent<engine::AudioSource>().priority = kEffectsPriority;
   engine::SceneObject* found = engine.Find("FX_AudioSource");
-  FX_AudioSource = found != nullptr ? found->Ref() : engine::ObjectRef();
+  FX_AudioSource_ = found != nullptr ? found->Ref() : engine::ObjectRef();
 }
 
 void Dunrik_GameController::ActivateLevel() {
-  for (std::size_t i = 0; i < Levels.size(); ++i) {
-    const engine::ObjectRef& levelObject = Levels[i].LevelObject;
-    if (static_cast<int>(i) != currentLevel - 1) {
+  for (std::size_t i = 0; i < Levels_.size(); ++i) {
+    const engine::ObjectRef& levelObject = Levels_[i].LevelObject;
+    if (static_cast<int>(i) != currentLevel_ - 1) {
       SetShown(levelObject, false);
       continue;
     }
     SetShown(levelObject, true);
     engine::SceneObject* route = levelObject ? levelObject->Child(0) : nullptr;
     if (route == nullptr) {
-      engine::LogError("Level " + std::to_string(currentLevel) + " has no route (child 0)");
+      engine::LogError("Level " + std::to_string(currentLevel_) + " has no route (child 0)");
     }
     if (Racemanager) {
       Racemanager->SetRoute(route);
     }
   }
   const Level_Data& level = Level();
-  GameManager::Instance().Objectives = static_cast<int>(level.Objectives.size());
-  LevelTime = static_cast<float>(level.Minutes * 60 + level.Seconds);
+  LevelTime_ = static_cast<float>(level.Minutes * 60 + level.Seconds);
   SetShown(RaceKitObject, true);
 }
 
@@ -203,9 +203,9 @@ void Dunrik_GameController::LevelSpecificDecisions() {
   if (!level.Objectives.empty()) {
     ActivateFinishPoint();
   }
-  isTimerEnabled = level.isTimeBased;
-  SetShown(Game_Elements.Timer, isTimerEnabled);
-  if (isTimerEnabled) {
+  isTimerEnabled_ = level.isTimeBased;
+  SetShown(Game_Elements.Timer, isTimerEnabled_);
+  if (isTimerEnabled_) {
     // The first tick comes in this frame; the repeating call stops when the level ends.
     CallEvery(engine::GameSeconds{0.0}, engine::GameSeconds{1.0}, [this] { GameTimer(); });
   }

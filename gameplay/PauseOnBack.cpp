@@ -19,9 +19,7 @@ void PauseOnBack::OnUpdate() {
   if (!focusLost && !engine.Input().WasPressed(engine::Key::Back)) {
     return;
   }
-  engine::SceneObject* holder = engine.FindWithTag("GameController");
-  const auto* controller =
-      holder != nullptr ? holder->GetComponent<Dunrik_GameController>() : nullptr;
+  const Dunrik_GameController* controller = Dunrik_GameController::Loaded();
   // An ended level keeps its end panel; a paused one is paused already.
   if (controller != nullptr && controller->IsPlaying() && engine.Time().TimeScale() > 0.0) {
     onPause.Invoke();

@@ -63,8 +63,7 @@ void PlayerTrigger::SwitchOffZone() {
 
 // The controller's level when the scene has one, else the game state's.
 int PlayerTrigger::CurrentLevel() const {
-  engine::SceneObject* found = GetEngine().FindWithTag("GameController");
-  auto* controller = found != nullptr ? found->GetComponent<Dunrik_GameController>() : nullptr;
+  const Dunrik_GameController* controller = Dunrik_GameController::Loaded();
   return controller != nullptr ? controller->SpecifyCurrentLevel()
                                : GameManager::Instance().CurrentLevel;
 }

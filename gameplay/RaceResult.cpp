@@ -93,7 +93,7 @@ void RaceResult::Pass(int coins) {
   if (taskManager) {
     taskManager->TaskComplete();
   } else {
-    GameManager::Instance().TaskComplete(GetEngine());
+    GameManager::Instance().TaskComplete();
   }
 }
 

@@ -4,14 +4,6 @@
 
 #include "core/GameManager.h"
 #include "platform/engine/ComponentType.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-
-namespace {
-
-constexpr std::string_view kLoose = "Loose";
-
-}  // namespace
 
 const engine::ComponentType& TaskManager::StaticType() {
   static const engine::ComponentType type =
@@ -28,20 +20,15 @@ const engine::ComponentType& TaskManager::StaticType() {
 }
 
 void TaskManager::OnStart() {
-  engine::SceneObject* found = GetEngine().FindWithTag("GameController");
-  auto* component = found != nullptr ? found->GetComponent<Dunrik_GameController>() : nullptr;
-  controller = component != nullptr
-                   ? engine::ComponentRef<Dunrik_GameController>(found->Ref(), component)
+  Dunrik_GameController* found = Dunrik_GameController::Loaded();
+  controller = found != nullptr
+                   ? engine::ComponentRef<Dunrik_GameController>(found->Owner().Ref(), found)
                    : engine::ComponentRef<Dunrik_GameController>();
 }
 
 void TaskManager::TaskComplete() {
-  GameManager& game = GameManager::Instance();
-  if (game.Objectives >= 1) {
-    --game.Objectives;
-  }
   if (controller) {
-    controller->OnLevelCheck(0);
+    controller->Run().TaskComplete();
   }
 }
 
@@ -77,25 +64,19 @@ int TaskManager::CurrentLevel() const {
 }
 
 void TaskManager::GameLoose(int reasonIndex) {
-  GameManager& game = GameManager::Instance();
-  if (game.GameStatus == kLoose) {
-    engine::LogWarning("Game loose being called multiple times !");
-    return;
-  }
-  game.GameStatus = std::string(kLoose);
   if (controller) {
-    controller->OnLevelCheck(reasonIndex);
+    controller->Run().GameLoose(reasonIndex);
   }
 }
 
 void TaskManager::PauseTimer() {
   if (controller) {
-    controller->TimerPaused = true;
+    controller->Run().PauseTimer();
   }
 }
 
 void TaskManager::ResumeTimer() {
   if (controller) {
-    controller->TimerPaused = false;
+    controller->Run().ResumeTimer();
   }
 }

@@ -1,6 +1,6 @@
-// Turns authored calls into the level controller's completion and loss reports, and counts
-// named special tasks at most once per scene. One per gameplay scene; lives as long as its
-// scene, so a retried level counts its tasks again.
+// Turns authored calls into the completion, loss and pause reports of the level being played
+// (the level controller's run), and counts named special tasks at most once per scene. One per
+// gameplay scene; lives as long as its scene, so a retried level counts its tasks again.
 #pragma once
 
 #include <string>
@@ -18,7 +18,8 @@ class TaskManager : public engine::Component {
 
   // Authored, searched in list order.
   std::vector<SpecialTask> specialTasks;
-  // Run time: the object tagged "GameController", looked up on the first frame.
+  // Run time: the level controller registered with GameManager, taken on the first frame.
+  // Without one the reports change nothing.
   engine::ComponentRef<Dunrik_GameController> controller;
   // Run time: names already counted in this scene.
   std::vector<std::string> completedTasks;

@@ -151,7 +151,7 @@ void ShootGameplay(Shooter& shot, HeadlessGame& game) {
   shot.Shoot("12_pause_menu");
   shot.Click("Canvas/PauseMenu/Resume");
   game.Frames(2);
-  GameManager::Instance().GameLoose(engine, 1);
+  GameManager::Instance().GameLoose(1);
   shot.WaitUntilShown("Canvas/LevelFailed", 10.0);
   game.Wait(1.0);
   shot.Shoot("13_level_failed");
@@ -160,8 +160,8 @@ void ShootGameplay(Shooter& shot, HeadlessGame& game) {
   shot.WaitFor("GamePlay");
   shot.WaitUntilShown("Canvas/HUD/ObjectivePanel/Ok", 10.0);
   shot.Click("Canvas/HUD/ObjectivePanel/Ok");
-  for (int i = 0; i < 20 && GameManager::Instance().Objectives > 0; ++i) {
-    GameManager::Instance().TaskComplete(engine);
+  for (int i = 0; i < 20 && GameManager::Instance().Objectives() > 0; ++i) {
+    GameManager::Instance().TaskComplete();
     game.Frames(2);
   }
   shot.WaitUntilShown("Canvas/LevelComplete", 10.0);

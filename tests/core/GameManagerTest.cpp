@@ -4,10 +4,21 @@
 #include "core/Dunrik_InventoryManager.h"
 #include "core/Dunrik_ModeManager.h"
 #include "core/GameManager.h"
+#include "core/LevelRun.h"
 #include "platform/engine/Log.h"
 #include "tests/fixtures/GameHarness.h"
 
 namespace {
+
+// A level as core sees it: its run, whose check records the reasons.
+class RecordingLevel : public ActiveLevel {
+ public:
+  LevelRun& Run() override { return run; }
+  void ShowAlertObject(int /*modeIndex*/) override {}
+
+  std::vector<int> checks;
+  LevelRun run{[this](int reasonIndex) { checks.push_back(reasonIndex); }};
+};
 
 TEST(GameManagerTest, AFreshProcessStartsFromTheInitialValues) {
   GameHarness harness;
@@ -16,8 +27,8 @@ TEST(GameManagerTest, AFreshProcessStartsFromTheInitialValues) {
   EXPECT_EQ(game.CurrentLevel, 1);
   EXPECT_EQ(game.CurrentMode, "Default");
   EXPECT_EQ(game.CurrentTyres, 0);
-  EXPECT_FALSE(game.GameStatus.has_value());
-  EXPECT_EQ(game.Objectives, 0);
+  EXPECT_FALSE(game.GameStatus().has_value());
+  EXPECT_EQ(game.Objectives(), 0);
   EXPECT_FALSE(game.SessionAd);
   EXPECT_FALSE(game.EditorSession);
 }
@@ -65,6 +76,38 @@ TEST(GameManagerTest, TheShippedModesStartWithOnlyTheDefaultModeOpen) {
     EXPECT_EQ(modes[i]["unlockedLevels"], 1);
     EXPECT_EQ(modes[i]["locked"], i != 0);
   }
+}
+
+TEST(GameManagerTest, TheRegisteredLevelTakesTheReportsAndBacksTheViews) {
+  GameHarness harness;
+  GameManager& game = GameManager::Instance();
+  RecordingLevel level;
+  level.run.Begin(2);
+  game.RegisterLevel(level);
+  EXPECT_EQ(game.Level(), &level);
+  EXPECT_EQ(game.Objectives(), 2);
+  game.TaskComplete();
+  EXPECT_EQ(game.Objectives(), 1);
+  game.PauseTimer();
+  EXPECT_TRUE(level.run.TimerPaused());
+  game.ResumeTimer();
+  EXPECT_FALSE(level.run.TimerPaused());
+  game.GameLoose(3);
+  EXPECT_EQ(game.GameStatus(), "Loose");
+  EXPECT_EQ(level.checks, std::vector<int>({0, 3}));
+
+  RecordingLevel other;
+  game.UnregisterLevel(other);
+  EXPECT_EQ(game.Level(), &level) << "only the registered level unregisters";
+  game.UnregisterLevel(level);
+  EXPECT_EQ(game.Level(), nullptr);
+  EXPECT_EQ(game.Objectives(), 0);
+  EXPECT_FALSE(game.GameStatus().has_value());
+  engine::ScopedLogCapture log;
+  game.TaskComplete();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "No level controller tagged \"GameController\" in the loaded scenes"));
+  EXPECT_EQ(level.checks.size(), 2u);
 }
 
 }  // namespace

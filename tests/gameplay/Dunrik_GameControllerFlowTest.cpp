@@ -87,7 +87,7 @@ TEST_F(Dunrik_GameControllerFlowTest, TheEndPanelsAreShownByTheScenesEvents) {
 
   harness.Relaunch();
   harness.OpenLevel("Default", 2);
-  GameManager::Instance().GameLoose(harness.Engine(), 0);
+  GameManager::Instance().GameLoose(0);
   harness.Game().Wait(2.0);  // GameLooseDelay
   EXPECT_TRUE(harness.IsShown("Canvas/LevelFailed"));
   EXPECT_EQ(harness.TextAt("Canvas/LevelFailed/ReasonObject/GameOverText"), "Time is up!");
@@ -130,7 +130,7 @@ TEST_F(Dunrik_GameControllerFlowTest, LeavingWaitsThreeSecondsOfRealTimeThenLoad
     harness.Relaunch();
     harness.OpenLevel("Default", 2);
     if (c.lose) {
-      GameManager::Instance().GameLoose(harness.Engine(), 0);
+      GameManager::Instance().GameLoose(0);
       harness.Game().Wait(2.0);
     }
     for (const std::string& path : c.before) {
@@ -149,6 +149,7 @@ TEST_F(Dunrik_GameControllerFlowTest, LeavingWaitsThreeSecondsOfRealTimeThenLoad
               0.0f);
     EXPECT_GT(FramesUntilLoaded(c.scene, old), 0);
     EXPECT_EQ(GameManager::Instance().CurrentLevel, 2);
+    EXPECT_FALSE(GameManager::Instance().GameStatus().has_value()) << "a retry starts afresh";
     EXPECT_FALSE(log.Contains(LogLevel::Info, "Init Ad:---- Loading Screen")) << "no advertisement";
   }
 }
@@ -175,7 +176,7 @@ TEST_F(Dunrik_GameControllerFlowTest, TheAutopilotWinsEveryShippedLevelOfEveryMo
   for (const std::string mode : {"Default", "Endless", "Simulator"}) {
     harness.Relaunch();
     harness.OpenLevel(mode, 1);
-    const int levels = static_cast<int>(harness.LevelController().Levels.size());
+    const int levels = static_cast<int>(harness.LevelController().Levels().size());
     EXPECT_EQ(levels, Dunrik_ModeManager::Instance()->GetMode_Data(mode)->TotalLevels) << mode;
     for (int level = 1; level <= levels; ++level) {
       SCOPED_TRACE(testing::Message() << mode << " level " << level);
@@ -183,7 +184,7 @@ TEST_F(Dunrik_GameControllerFlowTest, TheAutopilotWinsEveryShippedLevelOfEveryMo
       engine::ScopedLogCapture log;
       harness.OpenLevel(mode, level);
       ASSERT_TRUE(harness.LevelController().IsPlaying());
-      ASSERT_TRUE(Autopilot::Set(harness.Engine(), true));
+      ASSERT_TRUE(Autopilot::Set(true));
       for (int frame = 0; frame < 150 * kFramesPerSecond && harness.LevelController().IsPlaying();
            ++frame) {
         // The chase cut-scene holds the game until its Continue control is pressed.
@@ -193,7 +194,7 @@ TEST_F(Dunrik_GameControllerFlowTest, TheAutopilotWinsEveryShippedLevelOfEveryMo
         harness.Game().Frame();
       }
       EXPECT_FALSE(harness.LevelController().IsPlaying()) << "the level ended";
-      EXPECT_FALSE(GameManager::Instance().GameStatus.has_value()) << "and was won";
+      EXPECT_FALSE(GameManager::Instance().GameStatus().has_value()) << "and was won";
       for (const engine::LogLine& line : log.Lines()) {
         EXPECT_NE(line.level, LogLevel::Error) << line.text;
       }

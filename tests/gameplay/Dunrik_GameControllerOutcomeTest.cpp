@@ -58,11 +58,11 @@ TEST(Dunrik_GameControllerOutcomeTest, ATimedLevelRunsOutOfTime) {
   fixture.Wait(14.0);
   fixture.Game().Frames(59);
   EXPECT_EQ(fixture.TextAt(kTimerText), "00:01");
-  EXPECT_FALSE(GameManager::Instance().GameStatus.has_value());
+  EXPECT_FALSE(GameManager::Instance().GameStatus().has_value());
   engine::ScopedLogCapture log;
   fixture.Frame();
   EXPECT_EQ(fixture.TextAt(kTimerText), "00:00");
-  EXPECT_EQ(GameManager::Instance().GameStatus, "Loose") << "19 s after the start";
+  EXPECT_EQ(GameManager::Instance().GameStatus(), "Loose") << "19 s after the start";
   EXPECT_FALSE(fixture.IsShown("SFXController/CountDown"));
   EXPECT_FALSE(MusicPlays(fixture));
   EXPECT_EQ(EffectsPlayed(fixture), 1) << "the failure sound";
@@ -87,17 +87,17 @@ TEST(Dunrik_GameControllerOutcomeTest, ObjectivesAreTakenInOrderThroughTheirZone
   EXPECT_EQ(fixture.TextAt("Canvas/HUD/InstructionText"), "Drive to the first flag");
 
   fixture.DriveInto(flag1);
-  EXPECT_EQ(GameManager::Instance().Objectives, 1);
+  EXPECT_EQ(GameManager::Instance().Objectives(), 1);
   EXPECT_FALSE(fixture.IsShown(flag1));
   EXPECT_TRUE(fixture.IsShown(flag2));
   EXPECT_EQ(fixture.TextAt("Canvas/HUD/InstructionText"), "Drive to the second flag");
-  EXPECT_EQ(fixture.Controller().FinishCount, 2);
+  EXPECT_EQ(fixture.Controller().FinishCount(), 2);
   EXPECT_TRUE(MusicPlays(fixture));
 
   fixture.DriveInto(flag2);
-  EXPECT_EQ(GameManager::Instance().Objectives, 0);
+  EXPECT_EQ(GameManager::Instance().Objectives(), 0);
   EXPECT_FALSE(fixture.IsShown(flag2));
-  EXPECT_EQ(fixture.Controller().FinishCount, 2) << "no objective after the last";
+  EXPECT_EQ(fixture.Controller().FinishCount(), 2) << "no objective after the last";
   EXPECT_FALSE(fixture.Controller().IsPlaying());
   EXPECT_FALSE(MusicPlays(fixture));
   EXPECT_EQ(EffectsPlayed(fixture), 1) << "the completion sound";
@@ -116,14 +116,14 @@ TEST(Dunrik_GameControllerOutcomeTest, AnyCompletionMovesOnToTheNextObjective) {
   EXPECT_FALSE(fixture.IsShown(level + "Flag1"));
   EXPECT_TRUE(fixture.IsShown(level + "Flag2"));
   EXPECT_EQ(fixture.TextAt("Canvas/HUD/InstructionText"), "") << "the empty instruction is shown";
-  GameManager::Instance().TaskComplete(fixture.Engine());
+  GameManager::Instance().TaskComplete();
   EXPECT_TRUE(fixture.IsShown(level + "Flag3"));
   EXPECT_EQ(fixture.TextAt("Canvas/HUD/InstructionText"), "Last stop");
   EXPECT_TRUE(fixture.Controller().IsPlaying());
   Tasks(fixture).TaskComplete();
   EXPECT_FALSE(fixture.IsShown(level + "Flag3"));
   EXPECT_FALSE(fixture.Controller().IsPlaying()) << "won";
-  EXPECT_FALSE(GameManager::Instance().GameStatus.has_value());
+  EXPECT_FALSE(GameManager::Instance().GameStatus().has_value());
 }
 
 TEST(Dunrik_GameControllerOutcomeTest, TheLastObjectiveInTheWarningStopsTheClockWhereItIs) {
@@ -134,10 +134,10 @@ TEST(Dunrik_GameControllerOutcomeTest, TheLastObjectiveInTheWarningStopsTheClock
   ASSERT_TRUE(fixture.IsShown("SFXController/CountDown"));
   fixture.DriveInto("Default/Levels/Level2/Flag1");
   EXPECT_FALSE(fixture.IsShown("SFXController/CountDown")) << "hidden in the same call";
-  EXPECT_TRUE(fixture.Controller().TimerPaused);
+  EXPECT_TRUE(fixture.Controller().TimerPaused());
   fixture.Wait(20.0);
   EXPECT_EQ(fixture.TextAt(kTimerText), "00:13");
-  EXPECT_FALSE(GameManager::Instance().GameStatus.has_value()) << "never lost by time";
+  EXPECT_FALSE(GameManager::Instance().GameStatus().has_value()) << "never lost by time";
   EXPECT_TRUE(fixture.IsShown("Canvas/LevelComplete"));
 }
 
@@ -185,10 +185,10 @@ TEST(Dunrik_GameControllerOutcomeTest, ALossShowsItsReasonWhenThereIsOne) {
 TEST(Dunrik_GameControllerOutcomeTest, ASecondLossOnlyWarns) {
   GameplayFixture fixture;
   fixture.Play("Default", 1);
-  GameManager::Instance().GameLoose(fixture.Engine(), 1);
+  GameManager::Instance().GameLoose(1);
   engine::ScopedLogCapture log;
   Tasks(fixture).GameLoose(2);
-  GameManager::Instance().GameLoose(fixture.Engine(), 2);
+  GameManager::Instance().GameLoose(2);
   EXPECT_EQ(log.Count(LogLevel::Warning, "Game loose being called multiple times !"), 2);
   EXPECT_EQ(fixture.TextAt("Canvas/LevelFailed/ReasonObject/GameOverText"), "You crashed the car");
   EXPECT_EQ(EffectsPlayed(fixture), 1);
@@ -219,14 +219,14 @@ TEST(Dunrik_GameControllerOutcomeTest, APausedTimerNeitherTicksNorRunsOut) {
   GameplayFixture fixture;
   fixture.Play("Default", 2);
   Tasks(fixture).PauseTimer();
-  EXPECT_TRUE(fixture.Controller().TimerPaused);
+  EXPECT_TRUE(fixture.Controller().TimerPaused());
   fixture.Wait(25.0);
   EXPECT_EQ(fixture.TextAt(kTimerText), "00:19");
-  EXPECT_FALSE(GameManager::Instance().GameStatus.has_value());
-  GameManager::Instance().ResumeTimer(fixture.Engine());
+  EXPECT_FALSE(GameManager::Instance().GameStatus().has_value());
+  GameManager::Instance().ResumeTimer();
   fixture.Wait(3.0);
   EXPECT_EQ(fixture.TextAt(kTimerText), "00:16");
-  GameManager::Instance().PauseTimer(fixture.Engine());
+  GameManager::Instance().PauseTimer();
   fixture.Wait(3.0);
   EXPECT_EQ(fixture.TextAt(kTimerText), "00:16");
 }
@@ -275,29 +275,39 @@ TEST(Dunrik_GameControllerOutcomeTest, AReportWithoutALevelOfObjectivesStillDeci
   GameplayFixture fixture;
   fixture.Play("Default", 4);  // no objectives, pays without bands
   engine::ScopedLogCapture log;
-  GameManager::Instance().TaskComplete(fixture.Engine());
-  EXPECT_EQ(GameManager::Instance().Objectives, 0) << "never below 0";
+  GameManager::Instance().TaskComplete();
+  EXPECT_EQ(GameManager::Instance().Objectives(), 0) << "never below 0";
   EXPECT_TRUE(
       log.Contains(LogLevel::Warning, "No Objectives have been defined in the inspector !"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "No rewards have been defined in the inspector !"));
   EXPECT_FALSE(fixture.Controller().IsPlaying()) << "won";
 }
 
-TEST(Dunrik_GameControllerOutcomeTest, ReportsWithoutALevelControllerChangeNothing) {
+TEST(Dunrik_GameControllerOutcomeTest, ReportsReachTheRegisteredControllerUntilItIsRemoved) {
   GameplayFixture fixture;
   fixture.Play("Default", 1);
-  fixture.Engine().FindByPath("GameController")->SetTag("");
-  engine::ScopedLogCapture log;
   GameManager& game = GameManager::Instance();
-  game.TaskComplete(fixture.Engine());
-  game.GameLoose(fixture.Engine(), 1);
-  game.PauseTimer(fixture.Engine());
+  fixture.Engine().FindByPath("GameController")->SetTag("");
+  game.PauseTimer();
+  EXPECT_TRUE(fixture.Controller().TimerPaused()) << "reached without its tag";
+  game.ResumeTimer();
+
+  fixture.Engine().Remove(*fixture.Engine().FindByPath("GameController"));
+  fixture.Frame();
+  EXPECT_EQ(game.Level(), nullptr);
+  engine::ScopedLogCapture log;
+  game.TaskComplete();
+  game.GameLoose(1);
+  game.PauseTimer();
+  Tasks(fixture).TaskComplete();
   EXPECT_EQ(log.Count(LogLevel::Error,
                       "No level controller tagged \"GameController\" in the loaded scenes"),
             3);
-  EXPECT_EQ(game.Objectives, 2);
-  EXPECT_FALSE(game.GameStatus.has_value());
-  EXPECT_FALSE(fixture.Controller().TimerPaused);
+  EXPECT_EQ(game.Objectives(), 0);
+  EXPECT_FALSE(game.GameStatus().has_value());
+  fixture.Wait(5.0);
+  EXPECT_FALSE(fixture.IsShown("Canvas/LevelComplete"));
+  EXPECT_FALSE(fixture.IsShown("Canvas/LevelFailed"));
 }
 
 TEST(Dunrik_GameControllerOutcomeTest, NextLevelOnTheLastPlayableLevelDoesNothing) {

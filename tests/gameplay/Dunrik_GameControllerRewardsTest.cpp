@@ -100,9 +100,9 @@ TEST(Dunrik_GameControllerRewardsTest, PaysEveryBandThatHoldsTheShareOfTimeLeft)
     fixture.Wait(c.secondsPlayed);
     CompleteAll(fixture);
 
-    EXPECT_NEAR(fixture.Controller().TimePerct, c.percent, 1e-3f);
-    EXPECT_EQ(fixture.Controller().LevelCoins, c.coins);
-    EXPECT_EQ(fixture.Controller().LevelGems, c.gems);
+    EXPECT_NEAR(fixture.Controller().TimePerct(), c.percent, 1e-3f);
+    EXPECT_EQ(fixture.Controller().LevelCoins(), c.coins);
+    EXPECT_EQ(fixture.Controller().LevelGems(), c.gems);
     EXPECT_EQ(fixture.Coins(), coins + c.coins);
     EXPECT_EQ(fixture.Gems(), gems + c.gems);
     EXPECT_EQ(SavedAmount(fixture.SaveFile(), Items::Coins), coins + c.coins) << "saved at once";
@@ -119,11 +119,11 @@ TEST(Dunrik_GameControllerRewardsTest, AnItemBandPaysTheInventoryButNotThePanel)
   engine::ScopedLogCapture log;
   CompleteAll(fixture);
   EXPECT_EQ(Dunrik_InventoryManager::Instance()->FindItem("nitro")->Amount, nitro + 2);
-  EXPECT_EQ(fixture.Controller().LevelCoins, 250);
-  EXPECT_EQ(fixture.Controller().LevelGems, 0);
+  EXPECT_EQ(fixture.Controller().LevelCoins(), 250);
+  EXPECT_EQ(fixture.Controller().LevelGems(), 0);
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Reward # -> 2 nitro"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Reward # -> 250 Coins"));
-  EXPECT_EQ(fixture.Controller().reward, 250) << "the last band that paid";
+  EXPECT_EQ(fixture.Controller().reward(), 250) << "the last band that paid";
 }
 
 TEST(Dunrik_GameControllerRewardsTest, TheDoubledRewardPaysOncePerPlayedLevel) {

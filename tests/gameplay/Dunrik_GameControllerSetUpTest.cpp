@@ -57,8 +57,8 @@ TEST(Dunrik_GameControllerSetUpTest, ShowsOnlyTheChosenLevelAndHandsItsRaceToThe
   ASSERT_EQ(races.RoutePoints().size(), route->ChildCount()) << "route: child 0 of the level";
   EXPECT_EQ(races.RoutePoints().back(), route->Child(route->ChildCount() - 1)->Position());
 
-  EXPECT_EQ(GameManager::Instance().Objectives, 3);
-  EXPECT_EQ(fixture.Controller().FinishCount, 1);
+  EXPECT_EQ(GameManager::Instance().Objectives(), 3);
+  EXPECT_EQ(fixture.Controller().FinishCount(), 1);
   EXPECT_EQ(fixture.TextAt("Canvas/HUD/InstructionText"), "First stop");
   EXPECT_TRUE(fixture.IsShown("Default/Levels/Level3/Flag1"));
   EXPECT_FALSE(fixture.IsShown("Default/Levels/Level3/Flag2"));
@@ -142,15 +142,15 @@ TEST(Dunrik_GameControllerSetUpTest, AnUntimedLevelTakesItsTimeFromTheFieldsAndH
   fixture.Load("Default", 4);  // 1:30, untimed, no objectives, pays without bands
   engine::ScopedLogCapture log;
   fixture.Frame();
-  EXPECT_EQ(fixture.Controller().LevelTime, 90.0f);
+  EXPECT_EQ(fixture.Controller().LevelTime(), 90.0f);
   EXPECT_FALSE(fixture.IsShown("Canvas/HUD/Timer"));
-  EXPECT_EQ(GameManager::Instance().Objectives, 0);
-  EXPECT_EQ(fixture.Controller().FinishCount, 0);
+  EXPECT_EQ(GameManager::Instance().Objectives(), 0);
+  EXPECT_EQ(fixture.Controller().FinishCount(), 0);
   EXPECT_EQ(fixture.TextAt("Canvas/HUD/InstructionText"), "") << "no instruction announced";
   EXPECT_TRUE(log.Contains(LogLevel::Error, "No Objectives have been defined in the inspector !"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "No Rewards have been defined in the inspector !"));
   fixture.Wait(5.0);
-  EXPECT_EQ(fixture.Controller().LevelTime, 90.0f) << "no countdown at all";
+  EXPECT_EQ(fixture.Controller().LevelTime(), 90.0f) << "no countdown at all";
   EXPECT_EQ(fixture.TextAt("Canvas/HUD/Timer/Timer_txt"), "");
 }
 
@@ -183,8 +183,8 @@ TEST(Dunrik_GameControllerSetUpTest, PlaysTheFirstRecordOfTheChosenOrTheDebugMod
     GameManager::Instance().EditorSession = c.editorSession;
     fixture.Frame();
     EXPECT_EQ(ShownModeRoots(fixture), c.shown);
-    EXPECT_EQ(fixture.Controller().currentMode, c.editorSession ? "Default" : c.mode);
-    EXPECT_EQ(fixture.Controller().PlayableLevels, 10) << "from the saved mode record";
+    EXPECT_EQ(fixture.Controller().currentMode(), c.editorSession ? "Default" : c.mode);
+    EXPECT_EQ(fixture.Controller().PlayableLevels(), 10) << "from the saved mode record";
     EXPECT_TRUE(fixture.Controller().IsPlaying());
   }
 }
@@ -220,7 +220,6 @@ TEST(Dunrik_GameControllerSetUpTest, StopsWithAnErrorWhenNothingCanBePlayed) {
     if (c.clearSavedModes) {
       SaveData::Instance().modesData->clear();
     }
-    GameManager::Instance().GameStatus = "Loose";
     ads::AdsPackage::Instance().Initialize();
     ads::AdsPackage::Instance().ShowBanner(ads::BannerPosition::Top, ads::BannerKind::Smart);
     fixture.Engine().Time().SetTimeScale(0.0);
@@ -233,11 +232,13 @@ TEST(Dunrik_GameControllerSetUpTest, StopsWithAnErrorWhenNothingCanBePlayed) {
     EXPECT_FALSE(fixture.Controller().IsPlaying());
     EXPECT_FALSE(ads::AdsPackage::Instance().IsBannerShown()) << "hidden all the same";
     EXPECT_EQ(fixture.Engine().Time().TimeScale(), 1.0);
-    EXPECT_FALSE(GameManager::Instance().GameStatus.has_value());
+    EXPECT_FALSE(GameManager::Instance().GameStatus().has_value());
 
     // Reports reaching a controller that set nothing up change nothing.
-    GameManager::Instance().TaskComplete(fixture.Engine());
-    GameManager::Instance().GameLoose(fixture.Engine(), 1);
+    GameManager::Instance().TaskComplete();
+    GameManager::Instance().GameLoose(1);
+    EXPECT_FALSE(GameManager::Instance().GameStatus().has_value());
+    EXPECT_EQ(GameManager::Instance().Objectives(), 0);
     fixture.Wait(5.0);
     EXPECT_FALSE(fixture.IsShown("Canvas/LevelComplete"));
     EXPECT_FALSE(fixture.IsShown("Canvas/LevelFailed"));
@@ -272,7 +273,7 @@ TEST(Dunrik_GameControllerSetUpTest, StartUpRunsTheClockAndTheSoundAgain) {
   ASSERT_NE(effects, nullptr);
   EXPECT_EQ(effects->Parent(), fixture.Engine().Find("SFXController"));
   EXPECT_EQ(effects->GetComponent<engine::AudioSource>()->priority, 128);
-  EXPECT_EQ(fixture.Controller().FX_AudioSource.Get(), effects);
+  EXPECT_EQ(fixture.Controller().FX_AudioSource().Get(), effects);
 }
 
 TEST(Dunrik_GameControllerSetUpTest, ShowsTheAlertOfANewlyUnlockedMode) {

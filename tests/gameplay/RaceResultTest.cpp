@@ -63,7 +63,7 @@ TEST(RaceResultTest, APassedRacePaysAndCountsTheObjective) {
     EXPECT_EQ(fixture.IsShown("Canvas/RacePanel/NextLevel"), c.nextLevelShown);
     EXPECT_EQ(fixture.Coins(), coins + paid);
     EXPECT_EQ(SavedCoins(fixture), coins + paid);
-    EXPECT_EQ(GameManager::Instance().Objectives, 0) << "one objective through the task manager";
+    EXPECT_EQ(GameManager::Instance().Objectives(), 0) << "one objective through the task manager";
     EXPECT_FALSE(fixture.Controller().IsPlaying()) << "the race was the level's objective";
   }
 }
@@ -86,7 +86,7 @@ TEST(RaceResultTest, AFailedRaceLeavesTheLevelOpen) {
     EXPECT_EQ(fixture.TextAt("Canvas/RacePanel/Instruction"), "You Have To Race Again");
     EXPECT_FALSE(fixture.IsShown("Canvas/RacePanel/NextLevel"));
     EXPECT_EQ(fixture.Coins(), coins);
-    EXPECT_EQ(GameManager::Instance().Objectives, 1);
+    EXPECT_EQ(GameManager::Instance().Objectives(), 1);
     EXPECT_TRUE(fixture.Controller().IsPlaying());
   }
 }
@@ -94,7 +94,7 @@ TEST(RaceResultTest, AFailedRaceLeavesTheLevelOpen) {
 TEST(RaceResultTest, ARaceEndingAfterTheLevelWasLostPaysNothing) {
   GameplayFixture fixture;
   fixture.Play("Endless", 3);
-  GameManager::Instance().GameLoose(fixture.Engine(), 0);
+  GameManager::Instance().GameLoose(0);
   const int coins = fixture.Coins();
   Result(fixture).OnRaceResult(1);
   EXPECT_EQ(fixture.Coins(), coins);
@@ -108,7 +108,7 @@ TEST(RaceResultTest, APositionBeyondTheRewardTablePaysNothing) {
   Result(fixture).OnRaceResult(6);
   EXPECT_EQ(fixture.TextAt("Canvas/RacePanel/Reward"), "0");
   EXPECT_EQ(fixture.Coins(), coins);
-  EXPECT_EQ(GameManager::Instance().Objectives, 0);
+  EXPECT_EQ(GameManager::Instance().Objectives(), 0);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(ShippedLevelsTest, ANewGameWinsItsFirstLevelOnTheAutopilotAndKeepsTheRewa
   harness.Game().Frame();
 
   engine::ScopedLogCapture log;
-  ASSERT_TRUE(Autopilot::Set(harness.Engine(), true));
+  ASSERT_TRUE(Autopilot::Set(true));
   for (int frame = 0; frame < 60 * kFramesPerSecond && !harness.IsShown("Canvas/LevelComplete");
        ++frame) {
     harness.Game().Frame();
@@ -129,7 +129,7 @@ TEST_F(ShippedLevelsTest, DrivingOffThePierEndsTheHarbourRunWithItsReason) {
   }
   harness.Engine().Input().SetAxis(engine::Axis::Throttle, 0.0f);
   ASSERT_FALSE(harness.LevelController().IsPlaying());
-  EXPECT_EQ(GameManager::Instance().GameStatus, "Loose");
+  EXPECT_EQ(GameManager::Instance().GameStatus(), "Loose");
   harness.Game().Wait(2.0);  // GameLooseDelay
   EXPECT_TRUE(harness.IsShown("Canvas/LevelFailed"));
   EXPECT_TRUE(harness.IsShown("Canvas/LevelFailed/ReasonObject"));
@@ -222,7 +222,7 @@ TEST_F(ShippedLevelsTest, TheSpecialDeliveryClosesTheRoadThenCountsItsNamedTask)
       harness.Engine().FindByPath("TaskManager")->GetComponent<TaskManager>()->completedTasks;
   EXPECT_EQ(done, std::vector<std::string>{"DeliverParcel"});
   EXPECT_FALSE(harness.LevelController().IsPlaying());
-  EXPECT_FALSE(GameManager::Instance().GameStatus.has_value()) << "won";
+  EXPECT_FALSE(GameManager::Instance().GameStatus().has_value()) << "won";
 }
 
 TEST_F(ShippedLevelsTest, TheFirstDriveSwitchesItsArrowsOffAndItsCoinsSpinTillCollected) {
@@ -236,7 +236,7 @@ TEST_F(ShippedLevelsTest, TheFirstDriveSwitchesItsArrowsOffAndItsCoinsSpinTillCo
   EXPECT_NE(coin.Rotation(), resting) << "then spinning";
 
   engine::ScopedLogCapture log;
-  ASSERT_TRUE(Autopilot::Set(harness.Engine(), true));
+  ASSERT_TRUE(Autopilot::Set(true));
   for (int frame = 0; frame < 60 * kFramesPerSecond && harness.LevelController().IsPlaying();
        ++frame) {
     harness.Game().Frame();
