@@ -10,6 +10,7 @@
 
 #include "core/ActiveLevel.h"
 #include "core/InventoryItem.h"
+#include "core/Items.h"
 #include "core/LevelRun.h"
 #include "core/ModeTypes.h"
 #include "core/Scenes.h"
@@ -123,10 +124,20 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   void LevelStart(const std::string& sceneName);
 
   // Rewards (Dunrik_GameControllerRewards.cpp).
+  // What a win pays with levelTime seconds left: the percentage of the level's length left
+  // (TimePerct) and, in band order, the reward of every band whose range holds that percentage
+  // truncated to a whole number. A level of length 0 has 0 %. Pure: reads only the level's
+  // length and bands.
+  struct Payout {
+    float TimePerct = 0.0f;
+    std::vector<InventoryItem> rewards;
+  };
+  static Payout CalculateRewardAmount(const Level_Data& level, float levelTime);
+  // Pays what CalculateRewardAmount gives for the time left now; a level without bands only
+  // logs the error.
   void GiveRewards();
-  void CalculateRewardAmount(int bandIndex);
-  InventoryItem GetReward(int bandIndex) const;
-  void SetLevelRewards(const std::string& rewardName, int amount);
+  // Counts a payment of that item kind for the completion panel: coins and gems only.
+  void SetLevelRewards(Items item, int amount);
   // Pays the last paying band of adRewardType again, at most once per played level; later
   // calls do nothing.
   void _2XReward();
@@ -154,6 +165,8 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   void EndLevel();
   void Leave(const std::string& sceneName);
   void FireEndEvent(bool won);
+  // One band's reward: counted for the panel, kept for the doubled reward and paid.
+  void PayReward(const InventoryItem& paid);
 
   // Run time, in the order of the level controller's fields.
   engine::ObjectRef spawnPoints_;  // the chosen mode's spawn node

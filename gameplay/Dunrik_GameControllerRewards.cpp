@@ -1,6 +1,7 @@
 // Rewards of a won level: the bands paid by the share of the countdown left, the doubled
 // reward, the completion panel's texts, the next level's unlock and the interstitial. Every
 // payment is in the save file when the call returns.
+#include <optional>
 #include <string>
 
 #include "core/Dunrik_InventoryManager.h"
@@ -40,40 +41,44 @@ void Dunrik_GameController::GiveRewards() {
     engine::LogError("No rewards have been defined in the inspector !");
     return;
   }
-  for (std::size_t band = 0; band < Level().RewardLevels.size(); ++band) {
-    CalculateRewardAmount(static_cast<int>(band));
+  const Payout payout = CalculateRewardAmount(Level(), LevelTime_);
+  TimePerct_ = payout.TimePerct;
+  for (const InventoryItem& paid : payout.rewards) {
+    PayReward(paid);
   }
 }
 
-void Dunrik_GameController::CalculateRewardAmount(int bandIndex) {
-  const Level_Data& level = Level();
+Dunrik_GameController::Payout Dunrik_GameController::CalculateRewardAmount(const Level_Data& level,
+                                                                           float levelTime) {
+  Payout payout;
   const int length = level.Minutes * 60 + level.Seconds;
   // Multiplied before dividing, so whole seconds give exact percentages (45 of 100 is 45).
-  TimePerct_ = length > 0 ? LevelTime_ * 100.0f / static_cast<float>(length) : 0.0f;
-  const int percent = static_cast<int>(TimePerct_);
-  const Reward_Data& band = level.RewardLevels[static_cast<std::size_t>(bandIndex)];
-  if (percent < band.MinTime || percent > band.MaxTime) {
-    return;
+  payout.TimePerct = length > 0 ? levelTime * 100.0f / static_cast<float>(length) : 0.0f;
+  const int percent = static_cast<int>(payout.TimePerct);
+  for (const Reward_Data& band : level.RewardLevels) {
+    if (percent >= band.MinTime && percent <= band.MaxTime) {
+      payout.rewards.push_back(band.RewardInfo);
+    }
   }
-  const InventoryItem paid = GetReward(bandIndex);
+  return payout;
+}
+
+void Dunrik_GameController::PayReward(const InventoryItem& paid) {
   reward_ = paid.Amount;
-  const std::string name = engine::NameOf(paid.item);
-  SetLevelRewards(name, reward_);
-  if (name == engine::NameOf(levelCompleteUI.adRewardType)) {
+  SetLevelRewards(paid.item, reward_);
+  if (RewardTypeOf(paid.item) == levelCompleteUI.adRewardType) {
     adReward_ = reward_;
   }
+  const std::string name = engine::NameOf(paid.item);
   UpdateInventory(name, reward_);
   engine::LogInfo("Reward # -> " + std::to_string(reward_) + " " + name);
 }
 
-InventoryItem Dunrik_GameController::GetReward(int bandIndex) const {
-  return Level().RewardLevels[static_cast<std::size_t>(bandIndex)].RewardInfo;
-}
-
-void Dunrik_GameController::SetLevelRewards(const std::string& rewardName, int amount) {
-  if (rewardName == engine::NameOf(RewardTypes::Coins)) {
+void Dunrik_GameController::SetLevelRewards(Items item, int amount) {
+  const std::optional<RewardTypes> kind = RewardTypeOf(item);
+  if (kind == RewardTypes::Coins) {
     LevelCoins_ = SaturatingAdd(LevelCoins_, amount);
-  } else if (rewardName == engine::NameOf(RewardTypes::Gems)) {
+  } else if (kind == RewardTypes::Gems) {
     LevelGems_ = SaturatingAdd(LevelGems_, amount);
   }
 }
@@ -83,9 +88,9 @@ void Dunrik_GameController::_2XReward() {
     return;
   }
   rewardDoubled_ = true;
-  const std::string name = engine::NameOf(levelCompleteUI.adRewardType);
-  SetLevelRewards(name, adReward_);
-  UpdateInventory(name, adReward_);
+  const Items item = ItemOf(levelCompleteUI.adRewardType);
+  SetLevelRewards(item, adReward_);
+  UpdateInventory(engine::NameOf(item), adReward_);
   UpdateLevelCompleteUI();
 }
 

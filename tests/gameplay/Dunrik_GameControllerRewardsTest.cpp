@@ -1,5 +1,5 @@
-// Rewards of a won level on the fixture scene: the bands paid by the share of time left, the
-// doubled reward, the completion panel, the next level's unlock, the save file and the
+// Rewards of a won level: the bands paid by the share of time left (alone, and on the fixture
+// scene), the doubled reward, the completion panel, the next level's unlock, the save file and the
 // interstitial.
 #include <limits>
 #include <string>
@@ -39,6 +39,73 @@ int SavedAmount(const nlohmann::ordered_json& save, Items item) {
     }
   }
   return -1;
+}
+
+TEST(Dunrik_GameControllerRewardsTest, TheBandsPayByTheWholePercentOfTimeLeft) {
+  struct Case {
+    const char* name;
+    int lengthSeconds;
+    float secondsLeft;
+    std::vector<Reward_Data> bands;
+    float percent;
+    std::vector<InventoryItem> paid;
+  };
+  const Case cases[] = {
+      {"overlapping bands both pay",
+       100,
+       45.0f,
+       {Band(0, 50, Items::Coins, 100), Band(40, 100, Items::Gems, 5)},
+       45.0f,
+       {{Items::Coins, 100}, {Items::Gems, 5}}},
+      {"both ends of a band are in it",
+       100,
+       50.0f,
+       {Band(50, 60, Items::Coins, 7), Band(40, 50, Items::Gems, 2), Band(51, 100, Items::Gems, 9)},
+       50.0f,
+       {{Items::Coins, 7}, {Items::Gems, 2}}},
+      {"99.9 % counts as 99",
+       1000,
+       999.0f,
+       {Band(99, 99, Items::Coins, 11), Band(100, 100, Items::Gems, 4)},
+       99.9f,
+       {{Items::Coins, 11}}},
+      {"the full time is 100 %",
+       120,
+       120.0f,
+       {Band(100, 100, Items::Coins, 13), Band(0, 99, Items::Gems, 6)},
+       100.0f,
+       {{Items::Coins, 13}}},
+      {"no time left is 0 %",
+       20,
+       0.0f,
+       {Band(0, 0, Items::Coins, 1), Band(1, 100, Items::Coins, 2)},
+       0.0f,
+       {{Items::Coins, 1}}},
+      {"a level of length 0 has 0 %",
+       0,
+       0.0f,
+       {Band(0, 0, Items::Bullet, 3), Band(1, 100, Items::Coins, 2)},
+       0.0f,
+       {{Items::Bullet, 3}}},
+      {"no band holds the share", 100, 30.0f, {Band(50, 100, Items::Coins, 5)}, 30.0f, {}},
+      {"in band order, every kind",
+       60,
+       30.0f,
+       {Band(0, 100, Items::Gems, 1), Band(0, 100, Items::nitro, 2), Band(0, 100, Items::Gems, 3)},
+       50.0f,
+       {{Items::Gems, 1}, {Items::nitro, 2}, {Items::Gems, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Level_Data level;
+    level.Minutes = c.lengthSeconds / 60;
+    level.Seconds = c.lengthSeconds % 60;
+    level.RewardLevels = c.bands;
+    const Dunrik_GameController::Payout payout =
+        Dunrik_GameController::CalculateRewardAmount(level, c.secondsLeft);
+    EXPECT_NEAR(payout.TimePerct, c.percent, 1e-3f);
+    EXPECT_EQ(payout.rewards, c.paid);
+  }
 }
 
 TEST(Dunrik_GameControllerRewardsTest, PaysEveryBandThatHoldsTheShareOfTimeLeft) {
