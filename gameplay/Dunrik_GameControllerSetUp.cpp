@@ -173,8 +173,8 @@ void Dunrik_GameController::InitializeAudio(const std::string& sourceName) {
   // A new child keeps its parent's position and rotation.
   engine::SceneObject& source = engine.CreateObject(sourceName, parent);
   source.AddComponent<engine::AudioSource>().priority = kEffectsPriority;
-  engine::SceneObject* found = engine.Find("FX_AudioSource");
-  FX_AudioSource_ = found != nullptr ? found->Ref() : engine::ObjectRef();
+  // Held from creation: a look-up by name could find another object of that name.
+  FX_AudioSource_ = source.Ref();
 }
 
 void Dunrik_GameController::ActivateLevel() {

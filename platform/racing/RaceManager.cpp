@@ -5,7 +5,6 @@
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/MeshRenderer.h"
 #include "platform/racing/AIDriver.h"
 #include "platform/racing/RaceStatistics.h"
 #include "platform/vehicle/CarController.h"
@@ -174,13 +173,6 @@ RaceStatistics& RaceManager::StatisticsOf(engine::SceneObject& car, bool isPlaye
     statistics = &car.AddComponent<RaceStatistics>();
   }
   statistics->isplayer = isPlayer;
-  if (!statistics->MainMat.Object().IsSet()) {
-    if (engine::SceneObject* body = car.FindChild("Body")) {
-      if (auto* paint = body->GetComponent<engine::MeshRenderer>()) {
-        statistics->MainMat = engine::ComponentRef<engine::MeshRenderer>(body->Ref(), paint);
-      }
-    }
-  }
   return *statistics;
 }
 

@@ -19,7 +19,8 @@ class RaceStatistics : public engine::Component {
   const engine::ComponentType& Type() const override { return StaticType(); }
 
   // Authored per car object (the game's garage and level code read them); on the cars it
-  // creates the kit sets isplayer, and MainMat to the "Body" child's renderer when unset.
+  // creates the kit sets isplayer. A car whose paint is read authors MainMat, so a template
+  // without that renderer fails when it loads.
   bool isplayer = false;                               // the car is driven by the player
   bool isPlayerselection = false;                      // the car is a garage display car
   engine::ComponentRef<engine::MeshRenderer> MainMat;  // the paint ("Body" of a car)

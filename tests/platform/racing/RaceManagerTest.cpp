@@ -19,10 +19,14 @@ using engine::SceneObject;
 using racing::RaceManager;
 using racing::RaceStatistics;
 
-engine::Template CarTemplate(const std::string& name) {
+// A car whose paint is read authors it, as the shipped player cars do.
+engine::Template CarTemplate(const std::string& name, bool authoredPaint = false) {
   nlohmann::json car = nlohmann::json::parse(
       R"({"children": [{"name": "Body", "components": [{"type": "MeshRenderer"}]}]})");
   car["name"] = name;
+  if (authoredPaint) {
+    car["components"] = {{{"type", "RaceStatistics"}, {"MainMat", "./Body"}}};
+  }
   return {name, nlohmann::json::array({car})};
 }
 
@@ -35,6 +39,7 @@ class Race {
  public:
   explicit Race(int spawnCount, std::size_t waypointCount = kWaypoints.size()) {
     fixture.Registry().Register(engine::MeshRenderer::StaticType());
+    fixture.Registry().Register(RaceStatistics::StaticType());
     route = &fixture.Engine().CreateObject("Route");
     for (std::size_t i = 0; i < waypointCount; ++i) {
       fixture.Engine().CreateObject("Waypoint", route).SetPosition(kWaypoints[i]);
@@ -62,7 +67,7 @@ class Race {
   }
 
   EngineFixture fixture;
-  engine::Template playerCar = CarTemplate("PlayerCar");
+  engine::Template playerCar = CarTemplate("PlayerCar", true);
   engine::Template rivalA = CarTemplate("RivalA");
   engine::Template rivalB = CarTemplate("RivalB");
   SceneObject* route = nullptr;
@@ -108,7 +113,8 @@ TEST(RaceManagerTest, ThePlayerStartsAtSpawnZeroAndARivalFromTheListInTurnAtEach
   ASSERT_NE(playerStatistics, nullptr);
   EXPECT_TRUE(playerStatistics->isplayer);
   EXPECT_EQ(playerStatistics->MainMat.Get(),
-            player->FindChild("Body")->GetComponent<engine::MeshRenderer>());
+            player->FindChild("Body")->GetComponent<engine::MeshRenderer>())
+      << "the authored paint is kept";
   ASSERT_NE(player->GetComponent<racing::AIDriver>(), nullptr);
   EXPECT_FALSE(player->GetComponent<racing::AIDriver>()->IsDriving()) << "the autopilot waits";
 
