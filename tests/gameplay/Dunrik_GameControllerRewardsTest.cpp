@@ -241,8 +241,8 @@ TEST(Dunrik_GameControllerRewardsTest, TalliesAndBalancesStopAtTheLargestAmount)
   fixture.Frame();
   CompleteAll(fixture);
   fixture.Controller()._2XReward();
-  EXPECT_EQ(fixture.Controller().LevelCoins, kMost);
-  EXPECT_EQ(fixture.Controller().LevelGems, kMost);
+  EXPECT_EQ(fixture.Controller().LevelCoins(), kMost);
+  EXPECT_EQ(fixture.Controller().LevelGems(), kMost);
   EXPECT_EQ(fixture.Coins(), kMost);
   EXPECT_EQ(SavedAmount(fixture.SaveFile(), Items::Coins), kMost);
   EXPECT_EQ(SavedAmount(fixture.SaveFile(), Items::Gems), kMost);
