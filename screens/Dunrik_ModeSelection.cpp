@@ -50,12 +50,6 @@ void PlaceInList(engine::SceneObject& entry, std::size_t index, std::size_t coun
   }
 }
 
-void SetShown(const engine::ObjectRef& object, bool shown) {
-  if (object) {
-    object->SetActive(shown);
-  }
-}
-
 }  // namespace
 
 const engine::ComponentType& Dunrik_ModeSelection::StaticType() {

@@ -1,6 +1,8 @@
 // The size of the window's drawable area, in pixels.
 #pragma once
 
+#include "platform/engine/ReferenceScreen.h"
+
 namespace backend {
 
 struct FrameSize {
@@ -8,9 +10,8 @@ struct FrameSize {
   int height = 0;
 };
 
-// The UI is authored on a 1280x720 reference screen and scaled to fit the window's height;
+// The UI is authored on the engine's reference screen and scaled to fit the window's height;
 // a wider window shows more of the reference width.
-constexpr float kReferenceHeight = 720.0f;
-constexpr float kReferenceWidth = 1280.0f;
+using engine::kReferenceHeight, engine::kReferenceWidth;
 
 }  // namespace backend

@@ -146,6 +146,13 @@ void Engine::Remove(SceneObject& object) {
   }
 }
 
+void Engine::RemoveChildren(SceneObject& object) {
+  // Remove detaches at once, so the count falls with every call.
+  while (object.ChildCount() > 0) {
+    Remove(*object.Child(object.ChildCount() - 1));
+  }
+}
+
 void Engine::KeepAcrossScenes(SceneObject& object) {
   if (object.removed_ || object.OwningScene() == &persistent_) {
     return;

@@ -95,6 +95,9 @@ class Engine {
   // Hides, removes and detaches at once; the memory is freed at the end of the frame, so the
   // caller (often a hook of the object itself) may go on using it until then.
   void Remove(SceneObject& object);
+  // Removes every child of the object at once, as Remove does, last child first; the object
+  // itself stays. For lists rebuilt from a template.
+  void RemoveChildren(SceneObject& object);
   // Moves a root object into the scene of objects that survive scene changes.
   void KeepAcrossScenes(SceneObject& object);
 

@@ -207,4 +207,10 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
   return ref;
 }
 
+void SetShown(const ObjectRef& object, bool shown) {
+  if (object) {
+    object->SetActive(shown);
+  }
+}
+
 }  // namespace engine

@@ -100,6 +100,10 @@ class SceneObject {
   std::shared_ptr<ObjectAnchor> anchor_;
 };
 
+// Shows or hides the referenced object; an empty reference (never authored, or its object
+// removed) is left alone, so optional panels need no check at every call.
+void SetShown(const ObjectRef& object, bool shown);
+
 template <typename T>
 T* SceneObject::GetComponent() const {
   for (const auto& component : components_) {
