@@ -155,6 +155,14 @@ class RecordFields {
     return *this;
   }
 
+  // Calls visit(name, read) for every field, in the order they were bound.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    for (const Entry& entry : fields_) {
+      visit(entry.name, entry.read);
+    }
+  }
+
   void Read(const Json& json, R& out, LoadContext& context) const {
     if (!json.is_object()) {
       context.Fail("expected an object");

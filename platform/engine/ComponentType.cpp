@@ -26,6 +26,7 @@ ArgKind KindOf(const EventArg& arg) {
 
 void ComponentType::ReadFields(Component& component, const Json& entry,
                                LoadContext& context) const {
+  std::vector<bool> seen(fields_.size(), false);
   for (const auto& item : entry.items()) {
     const std::string& key = item.key();
     if (key == "type") {
@@ -38,7 +39,18 @@ void ComponentType::ReadFields(Component& component, const Json& entry,
       context.Fail("unknown field");
       continue;
     }
+    seen[static_cast<std::size_t>(field - fields_.begin())] = !item.value().is_null();
     field->read(component, item.value(), context);
+  }
+  FailMissing(seen, context);
+}
+
+void ComponentType::FailMissing(const std::vector<bool>& seen, LoadContext& context) const {
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (fields_[i].required && !seen[i]) {
+      context.SetPart("component '" + name_ + "', field '" + fields_[i].name + "'");
+      context.Fail("required, but not authored");
+    }
   }
 }
 

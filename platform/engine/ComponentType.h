@@ -5,6 +5,9 @@
 //   static const ComponentType type = ComponentType::Define<Dunrik_SplashScreen>("...")
 //       .Field("WaitTime", &Dunrik_SplashScreen::WaitTime)
 //       .Operation("SetConsent", &Dunrik_SplashScreen::SetConsent);
+//
+// A required field that the entry leaves out (or sets to null) fails the load; a part is a
+// record the component holds whose fields are authored flat, as the component's own.
 #pragma once
 
 #include <functional>
@@ -50,7 +53,10 @@ class ComponentType {
   struct FieldEntry {
     std::string name;
     std::function<void(Component&, const Json&, LoadContext&)> read;
+    bool required = false;
   };
+
+  void FailMissing(const std::vector<bool>& seen, LoadContext& context) const;
 
   std::string name_;
   std::function<std::unique_ptr<Component>()> create_;
@@ -68,10 +74,21 @@ class ComponentType::Builder {
 
   template <typename M>
   Builder& Field(std::string name, M C::*member) {
-    type_.fields_.push_back(
-        {std::move(name), [member](Component& component, const Json& json, LoadContext& ctx) {
-           ReadAuthored(json, static_cast<C&>(component).*member, ctx);
-         }});
+    return AddField(std::move(name), member, false);
+  }
+  template <typename M>
+  Builder& RequiredField(std::string name, M C::*member) {
+    return AddField(std::move(name), member, true);
+  }
+  // Every field of the record, under the record's own names.
+  template <AuthoredRecord R>
+  Builder& Part(R C::*part) {
+    R::Fields().ForEach([this, part](const std::string& name, const auto& read) {
+      type_.fields_.push_back(
+          {name, [part, read](Component& component, const Json& json, LoadContext& ctx) {
+             read(static_cast<C&>(component).*part, json, ctx);
+           }});
+    });
     return *this;
   }
 
@@ -106,6 +123,16 @@ class ComponentType::Builder {
   Builder& Add(std::string name, ArgKind kind,
                std::function<void(Component&, const EventArg&)> invoke) {
     type_.operations_.push_back({std::move(name), kind, std::move(invoke)});
+    return *this;
+  }
+
+  template <typename M>
+  Builder& AddField(std::string name, M C::*member, bool required) {
+    type_.fields_.push_back({std::move(name),
+                             [member](Component& component, const Json& json, LoadContext& ctx) {
+                               ReadAuthored(json, static_cast<C&>(component).*member, ctx);
+                             },
+                             required});
     return *this;
   }
 

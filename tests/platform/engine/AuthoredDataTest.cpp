@@ -1,5 +1,6 @@
-// Binding authored data through the component tables: fields, references, events, and load
-// errors that name the scene, the object and the field or operation.
+// Binding authored data through the component tables: fields, required fields, parts,
+// references, checked templates, events, and load errors that name the scene, the object and
+// the field or operation.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -7,17 +8,46 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneBuilder.h"
+#include "platform/engine/TemplateRef.h"
 #include "platform/engine/Text.h"
 #include "tests/fixtures/EngineFixture.h"
 #include "tests/fixtures/Probe.h"
 
 namespace {
 
+// A record a component holds whose fields are authored as the component's own.
+struct Reach {
+  int range = 0;
+  engine::ObjectRef goal;
+
+  static const engine::RecordFields<Reach>& Fields() {
+    static const auto fields =
+        engine::RecordFields<Reach>().Field("range", &Reach::range).Field("goal", &Reach::goal);
+    return fields;
+  }
+};
+
+class Holder : public engine::Component {
+ public:
+  static const engine::ComponentType& StaticType() {
+    static const engine::ComponentType type = engine::ComponentType::Define<Holder>("Holder")
+                                                  .RequiredField("mark", &Holder::mark)
+                                                  .Part(&Holder::reach)
+                                                  .Field("item", &Holder::item);
+    return type;
+  }
+  const engine::ComponentType& Type() const override { return StaticType(); }
+
+  engine::ObjectRef mark;
+  Reach reach;
+  engine::TemplateOf<Probe> item;
+};
+
 class AuthoredDataTest : public ::testing::Test {
  protected:
   AuthoredDataTest() {
-    for (const auto* type :
-         {&Probe::StaticType(), &engine::Button::StaticType(), &engine::Text::StaticType()}) {
+    for (const auto* type : {&Probe::StaticType(), &engine::Button::StaticType(),
+                             &engine::Text::StaticType(), &Holder::StaticType()}) {
       fixture.Registry().Register(*type);
     }
   }
@@ -55,6 +85,20 @@ TEST_F(AuthoredDataTest, FieldsAndReferencesAreBound) {
   EXPECT_EQ(roots[0]->Tag(), "T1");
   EXPECT_EQ(roots[0]->Position(), glm::vec3(1, 2, 3));
   EXPECT_EQ(roots[1]->GetComponent<Probe>()->target.Get(), roots[1].get());
+}
+
+TEST_F(AuthoredDataTest, PartsAndCheckedTemplatesAreBoundAsTheComponentsOwn) {
+  Probe::Log().clear();
+  ASSERT_EQ(Build(R"([{"name": "A", "components": [{"type": "Holder", "mark": ".", "range": 4,
+    "goal": "./Goal", "item": "Items/WithProbe"}], "children": [{"name": "Goal"}]}])"),
+            "");
+  const auto* holder = roots[0]->GetComponent<Holder>();
+  EXPECT_EQ(holder->mark.Get(), roots[0].get());
+  EXPECT_EQ(holder->reach.range, 4);
+  EXPECT_EQ(holder->reach.goal.Get(), roots[0]->Child(0));
+  ASSERT_TRUE(holder->item);
+  EXPECT_EQ(holder->item.source->path, "Items/WithProbe");
+  EXPECT_TRUE(Probe::Log().empty()) << "the template's check ran none of its hooks";
 }
 
 TEST_F(AuthoredDataTest, FaultsFailTheLoadAndNameThePlace) {
@@ -96,6 +140,20 @@ TEST_F(AuthoredDataTest, FaultsFailTheLoadAndNameThePlace) {
            [{"target": "A", "call": "SetActive"}]}]}])",
        "scene 'T', object 'A', component 'Button', field 'onClick': operation 'SetActive' "
        "takes a flag"},
+      {R"([{"name": "A", "components": [{"type": "Holder"}]}])",
+       "scene 'T', object 'A', component 'Holder', field 'mark': required, but not authored"},
+      {R"([{"name": "A", "components": [{"type": "Holder", "mark": null}]}])",
+       "scene 'T', object 'A', component 'Holder', field 'mark': required, but not authored"},
+      {R"([{"name": "A", "components": [{"type": "Holder", "mark": ".", "range": "far"}]}])",
+       "scene 'T', object 'A', component 'Holder', field 'range': expected a 32-bit integer"},
+      {R"([{"name": "A", "components": [{"type": "Holder", "mark": ".",
+           "item": "Items/WithoutProbe"}]}])",
+       "scene 'T', object 'A', component 'Holder', field 'item': template 'Items/WithoutProbe' "
+       "has no Probe on its root object"},
+      {R"([{"name": "A", "components": [{"type": "Holder", "mark": ".",
+           "item": "Items/BrokenProbe"}]}])",
+       "scene 'T', object 'A', component 'Holder', field 'item': template 'Items/BrokenProbe', "
+       "object 'Item', component 'Probe', field 'target': no object at './Mark'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.objects);
