@@ -1,6 +1,7 @@
 #include "economy/Dunrik_AdsManager.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/engine/Log.h"
 
@@ -31,4 +32,28 @@ void Dunrik_AdsManager::ShowBanner(ads::BannerPosition position) {
 
 void Dunrik_AdsManager::HideBanner() {
   ads::AdsPackage::Instance().HideBanner();
+}
+
+bool Dunrik_AdsManager::IsConsentRecorded() {
+  return ads::AdsPackage::Instance().IsConsentRecorded();
+}
+
+ads::Consent Dunrik_AdsManager::GetConsent() {
+  return ads::AdsPackage::Instance().GetConsent();
+}
+
+void Dunrik_AdsManager::RecordConsent(bool accept) {
+  ads::AdsPackage::Instance().RecordConsent(accept);
+}
+
+void Dunrik_AdsManager::Initialize() {
+  ads::AdsPackage::Instance().Initialize();
+}
+
+bool Dunrik_AdsManager::IsRewardedReady() {
+  return ads::AdsPackage::Instance().IsRewardedReady();
+}
+
+void Dunrik_AdsManager::ShowRewarded(ads::RewardedCallback onClosed) {
+  ads::AdsPackage::Instance().ShowRewarded(std::move(onClosed));
 }

@@ -1,5 +1,6 @@
-// The game's static advertising calls: interstitial and banner, initialising the package on
-// demand. No state of its own; main thread only.
+// The game's one door to the advertising package: interstitial and banner, initialising the
+// package on demand, and the consent and rewarded-video operations that screens use, passed
+// through as the package states them. No state of its own; main thread only.
 #pragma once
 
 #include <string_view>
@@ -17,4 +18,19 @@ class Dunrik_AdsManager {
   static void ShowBanner(ads::BannerPosition position);
   // Hides the banner; does not initialise the package.
   static void HideBanner();
+
+  // The player's advertising consent, kept by the package across runs. Recording it takes
+  // effect at once; a failed write keeps it for this run only (the package logs why).
+  static bool IsConsentRecorded();
+  static ads::Consent GetConsent();
+  static void RecordConsent(bool accept);
+  // Initialises the package whether or not it already is; the splash screen does so once the
+  // consent step is over.
+  static void Initialize();
+
+  // A rewarded video: ready now (never before initialisation), and shown with onClosed called
+  // exactly once when it closes. Not ready: refused with a warning, onClosed called at once
+  // with completed false.
+  static bool IsRewardedReady();
+  static void ShowRewarded(ads::RewardedCallback onClosed);
 };
