@@ -5,12 +5,12 @@
 
 #include "core/Dunrik_ModeManager.h"
 #include "core/GameManager.h"
+#include "flow/LevelStart.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EnumNames.h"
 #include "platform/engine/Log.h"
-#include "screens/LevelStart.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "core/Dunrik_ModeManager.h"
 #include "core/GameManager.h"
 #include "economy/Dunrik_AdsManager.h"
+#include "flow/LevelStart.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/AppearAnimation.h"
 #include "platform/engine/ComponentType.h"
@@ -19,7 +20,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/RectPresetExtensions.h"
 #include "platform/engine/RectTransform.h"
-#include "screens/LevelStart.h"
 
 namespace {
 

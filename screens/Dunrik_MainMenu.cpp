@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/SaveData.h"
 #include "economy/Dunrik_AdsManager.h"
+#include "flow/LevelStart.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
@@ -16,7 +17,6 @@
 #include "platform/engine/Toggle.h"
 #include "platform/engine/Url.h"
 #include "screens/AppLinks.h"
-#include "screens/LevelStart.h"
 
 namespace {
 

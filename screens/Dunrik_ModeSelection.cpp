@@ -3,12 +3,12 @@
 #include "core/Dunrik_ModeManager.h"
 #include "core/GameManager.h"
 #include "economy/Dunrik_AdsManager.h"
+#include "flow/LevelStart.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EnumNames.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RectTransform.h"
-#include "screens/LevelStart.h"
 
 namespace {
 

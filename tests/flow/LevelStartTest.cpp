@@ -2,9 +2,9 @@
 // that follows the background load and shows full from 0.9.
 #include <gtest/gtest.h>
 
+#include "flow/LevelStart.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Log.h"
-#include "screens/LevelStart.h"
 #include "tests/fixtures/GameHarness.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/LevelStart.h"
+#include "flow/LevelStart.h"
 
 #include "economy/Dunrik_AdsManager.h"
 #include "platform/engine/Engine.h"
