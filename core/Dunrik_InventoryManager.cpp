@@ -48,9 +48,7 @@ void Dunrik_InventoryManager::OnRemove() {
 }
 
 void Dunrik_InventoryManager::Initialize() {
-  if (!GameManager::Instance().Initialized) {
-    GameManager::Instance().InitializeGame(GetEngine());
-  }
+  GameManager::Instance().InitializeGame(GetEngine());
   SaveData& save = SaveData::Instance();
   if (save.items->empty() || resetData) {
     // A new game starts with the authored amounts, in a list the record and manager share.

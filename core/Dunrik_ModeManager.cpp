@@ -89,9 +89,7 @@ void Dunrik_ModeManager::BuildRecords() {
 }
 
 void Dunrik_ModeManager::Initialize() {
-  if (!GameManager::Instance().Initialized) {
-    GameManager::Instance().InitializeGame(GetEngine());
-  }
+  GameManager::Instance().InitializeGame(GetEngine());
   if (Records().empty() || resetData) {
     BuildRecords();
   }

@@ -47,9 +47,7 @@ void Dunrik_PlayerManager::ResetInstance() {
 }
 
 void Dunrik_PlayerManager::Initialize(engine::Engine& engine) {
-  if (!GameManager::Instance().Initialized) {
-    GameManager::Instance().InitializeGame(engine);
-  }
+  GameManager::Instance().InitializeGame(engine);
   UnlockedPlayers = SaveData::Instance().UnlockedPlayers;
 }
 

@@ -42,8 +42,8 @@ void GameManager::InitializeGame(engine::Engine& engine) {
   if (Initialized) {
     return;
   }
-  // First, so that the managers created below, which start the game themselves when it is
-  // not yet initialised, do not run this a second time.
+  // First, so that the managers created below, which call this from their own set-up, find
+  // the game started and return at once.
   Initialized = true;
   SaveData::MakeNewCurrent();
   Dunrik_SaveLoad::LoadProgress();

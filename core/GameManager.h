@@ -31,7 +31,8 @@ class GameManager {
   bool EditorSession = false;
 
   // Once per process: loads or creates the save file, then creates the mode manager and the
-  // inventory manager from their resources. Later calls do nothing.
+  // inventory manager from their resources. Later calls do nothing, so every screen's start
+  // and every manager's set-up calls it, and whichever runs first starts the game.
   void InitializeGame(engine::Engine& engine);
 
   // The level controller of the loaded gameplay scene registers itself from its creation to

@@ -69,20 +69,14 @@ int Dunrik_GameController::SpecifyCurrentLevel() const {
   return GameManager::Instance().CurrentLevel;
 }
 
-void Dunrik_GameController::SetShown(const engine::ObjectRef& object, bool shown) {
-  if (object) {
-    object->SetActive(shown);
-  }
-}
-
 void Dunrik_GameController::DisableAudio() {
   for (const engine::ObjectRef& music : SFX_Elements.BGMusicLoops) {
-    SetShown(music, false);
+    engine::SetShown(music, false);
   }
 }
 
 void Dunrik_GameController::ShowAlertObject(int modeIndex) {
   if (modeIndex >= 0 && modeIndex < static_cast<int>(gameModes.size())) {
-    SetShown(gameModes[static_cast<std::size_t>(modeIndex)].alertObject, true);
+    engine::SetShown(gameModes[static_cast<std::size_t>(modeIndex)].alertObject, true);
   }
 }

@@ -155,8 +155,6 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
  private:
   Level_Data& Level() { return Levels_[static_cast<std::size_t>(currentLevel_ - 1)]; }
   const Level_Data& Level() const { return Levels_[static_cast<std::size_t>(currentLevel_ - 1)]; }
-  // Shows or hides a referenced object; an empty reference is left alone.
-  static void SetShown(const engine::ObjectRef& object, bool shown);
   bool LevelInScene() const;
   void ReturnToLevelSelection();
   void HandOverSpawnContainer();

@@ -25,10 +25,10 @@ void Dunrik_GameController::ActivateFinishPoint() {
   const std::vector<Objectives_Info>& objectives = Level().Objectives;
   const int count = static_cast<int>(objectives.size());
   if (FinishCount_ > 0 && FinishCount_ <= count) {
-    SetShown(objectives[static_cast<std::size_t>(FinishCount_ - 1)].FinishPoint, false);
+    engine::SetShown(objectives[static_cast<std::size_t>(FinishCount_ - 1)].FinishPoint, false);
   }
   if (FinishCount_ < count) {
-    SetShown(objectives[static_cast<std::size_t>(FinishCount_)].FinishPoint, true);
+    engine::SetShown(objectives[static_cast<std::size_t>(FinishCount_)].FinishPoint, true);
     ShowInstruction();
   }
 }
@@ -57,12 +57,12 @@ void Dunrik_GameController::GameTimer() {
     if (Game_Elements.Timer_txt) {
       Game_Elements.Timer_txt->color = kWarningColor;
     }
-    SetShown(SFX_Elements.CountDown, true);
+    engine::SetShown(SFX_Elements.CountDown, true);
     if (objectives <= 0) {
-      SetShown(SFX_Elements.CountDown, false);
+      engine::SetShown(SFX_Elements.CountDown, false);
     }
   } else if (LevelTime_ == 0.0f && !run_.IsLost() && objectives >= 1) {
-    SetShown(SFX_Elements.CountDown, false);
+    engine::SetShown(SFX_Elements.CountDown, false);
     run_.GameLoose(0);
   }
 }
@@ -128,7 +128,7 @@ engine::Routine Dunrik_GameController::OnLevelStatus() {
   const bool won = run_.GetState() == LevelRun::State::Won;
   CancelCalls();
   run_.PauseTimer();
-  SetShown(SFX_Elements.CountDown, false);
+  engine::SetShown(SFX_Elements.CountDown, false);
   if (!won) {
     co_await engine::WaitForSeconds(engine::GameSeconds{GameLooseDelay});
     FireEndEvent(false);
@@ -163,7 +163,7 @@ void Dunrik_GameController::SetGameOverReason(int reasonIndex) {
     return;
   }
   const GameOver& state = States[static_cast<std::size_t>(reasonIndex)];
-  SetShown(Game_Elements.ReasonObject, true);
+  engine::SetShown(Game_Elements.ReasonObject, true);
   if (Game_Elements.GameOverLogo) {
     Game_Elements.GameOverLogo->sprite = state.Icon;
   }
@@ -207,7 +207,7 @@ void Dunrik_GameController::Leave(const std::string& sceneName) {
     return;
   }
   leaving_ = true;
-  SetShown(Game_Elements.LoadingScreen, true);
+  engine::SetShown(Game_Elements.LoadingScreen, true);
   LevelStart(sceneName);
 }
 

@@ -21,9 +21,7 @@ constexpr int kEffectsPriority = 128;  // the middle of 0 (highest) to 256
 
 void Dunrik_GameController::Init() {
   GameManager& game = GameManager::Instance();
-  if (!game.Initialized) {
-    game.InitializeGame(GetEngine());
-  }
+  game.InitializeGame(GetEngine());
   currentLevel_ = game.CurrentLevel;
   if (!InitializeModesData()) {
     return;
@@ -53,7 +51,7 @@ void Dunrik_GameController::ReturnToLevelSelection() {
 
 bool Dunrik_GameController::InitializeModesData() {
   for (const GameModesData& mode : gameModes) {
-    SetShown(mode.modeObject, false);
+    engine::SetShown(mode.modeObject, false);
   }
   Dunrik_ModeManager* modes = Dunrik_ModeManager::Instance();
   if (modes == nullptr || !modes->modesData || modes->modesData->empty()) {
@@ -70,7 +68,7 @@ bool Dunrik_GameController::InitializeModesData() {
   }
   Levels_ = mode->levels;
   spawnPoints_ = mode->modeSpawnPoints;
-  SetShown(mode->modeObject, true);
+  engine::SetShown(mode->modeObject, true);
   // A mode the save file does not know keeps the default count.
   if (const Modes_Data* saved = modes->GetMode_Data(currentMode_)) {
     PlayableLevels_ = saved->TotalLevels;
@@ -93,7 +91,7 @@ void Dunrik_GameController::InitializeLevel() {
        {&Game_Elements.LevelComplete, &Game_Elements.FinalComplete, &Game_Elements.LevelFailed,
         &Game_Elements.GameExit, &Game_Elements.LoadingScreen, &Game_Elements.PauseMenu,
         &Game_Elements.HelpScreen}) {
-    SetShown(*panel, false);
+    engine::SetShown(*panel, false);
   }
   const Level_Data& level = Level();
   if (ShowLevelObjective && Game_Elements.ObjectivePanel) {
@@ -107,7 +105,7 @@ void Dunrik_GameController::InitializeLevel() {
     engine::LogError("No Objectives have been defined in the inspector !");
   }
   for (std::size_t i = 0; i < level.Objectives.size(); ++i) {
-    SetShown(level.Objectives[i].FinishPoint, false);
+    engine::SetShown(level.Objectives[i].FinishPoint, false);
     if (level.Objectives[i].Instruction.empty()) {
       engine::LogWarning("Please write insctruction for Level->" +
                          std::to_string(GameManager::Instance().CurrentLevel) + " Objective->" +
@@ -181,10 +179,10 @@ void Dunrik_GameController::ActivateLevel() {
   for (std::size_t i = 0; i < Levels_.size(); ++i) {
     const engine::ObjectRef& levelObject = Levels_[i].LevelObject;
     if (static_cast<int>(i) != currentLevel_ - 1) {
-      SetShown(levelObject, false);
+      engine::SetShown(levelObject, false);
       continue;
     }
-    SetShown(levelObject, true);
+    engine::SetShown(levelObject, true);
     engine::SceneObject* route = levelObject ? levelObject->Child(0) : nullptr;
     if (route == nullptr) {
       engine::LogError("Level " + std::to_string(currentLevel_) + " has no route (child 0)");
@@ -195,7 +193,7 @@ void Dunrik_GameController::ActivateLevel() {
   }
   const Level_Data& level = Level();
   LevelTime_ = static_cast<float>(level.Minutes * 60 + level.Seconds);
-  SetShown(RaceKitObject, true);
+  engine::SetShown(RaceKitObject, true);
 }
 
 void Dunrik_GameController::LevelSpecificDecisions() {
@@ -204,7 +202,7 @@ void Dunrik_GameController::LevelSpecificDecisions() {
     ActivateFinishPoint();
   }
   isTimerEnabled_ = level.isTimeBased;
-  SetShown(Game_Elements.Timer, isTimerEnabled_);
+  engine::SetShown(Game_Elements.Timer, isTimerEnabled_);
   if (isTimerEnabled_) {
     // The first tick comes in this frame; the repeating call stops when the level ends.
     CallEvery(engine::GameSeconds{0.0}, engine::GameSeconds{1.0}, [this] { GameTimer(); });
