@@ -24,6 +24,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/CutscenePlayer.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/LayoutGroup.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/RectTransform.h"
@@ -40,6 +41,8 @@
 #include "screens/Dunrik_MainMenu.h"
 #include "screens/Dunrik_ModeSelection.h"
 #include "screens/Dunrik_SplashScreen.h"
+#include "screens/LevelListItem.h"
+#include "screens/ModeItem.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   for (const engine::ComponentType* type : {
@@ -50,6 +53,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &engine::Toggle::StaticType(),
            &engine::Slider::StaticType(),
            &engine::AppearAnimation::StaticType(),
+           &engine::LayoutGroup::StaticType(),
            &engine::AudioSource::StaticType(),
            &Dunrik_ModeManager::StaticType(),
            &Dunrik_InventoryManager::StaticType(),
@@ -57,6 +61,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &Dunrik_ModeSelection::StaticType(),
            &Dunrik_LevelSelection::StaticType(),
            &Dunrik_MainMenu::StaticType(),
+           &ModeItem::StaticType(),
+           &LevelListItem::StaticType(),
            &Dunrik_GameController::StaticType(),
            &NumberCounter::StaticType(),
            &RaceResult::StaticType(),

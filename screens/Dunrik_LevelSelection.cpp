@@ -5,8 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include <glm/vec2.hpp>
-
 #include "core/Dunrik_ModeManager.h"
 #include "core/GameManager.h"
 #include "economy/Dunrik_AdsManager.h"
@@ -17,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EnumNames.h"
 #include "platform/engine/InputState.h"
+#include "platform/engine/LayoutGroup.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RectPresetExtensions.h"
 #include "platform/engine/RectTransform.h"
@@ -25,11 +24,7 @@ namespace {
 
 constexpr float kAnimationStepSeconds = 0.5f;
 constexpr engine::RealSeconds kLoadingWait{3.0};
-constexpr std::string_view kLockStatusName = "lock status";
 constexpr std::string_view kAdNotAvailable = "Ad Not Available !";
-// Space between the tiles of the dynamic list, in reference units.
-constexpr float kListGap = 32.0f;
-const glm::vec2 kReferenceScreen{1280.0f, 720.0f};
 
 void LogRewardLine(int level) {
   engine::LogInfo("Level Selection Call Back Give Rewards  " + std::to_string(level));
@@ -61,24 +56,6 @@ void CollectShownButtons(engine::SceneObject& object, std::vector<engine::Button
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     CollectShownButtons(*object.Child(i), out);
   }
-}
-
-// The engine has no layout group, so copies of one template would all sit on one spot: they
-// are laid out in rows that fit the container's width, centred, from the top.
-void PlaceInList(engine::SceneObject& item, int index, const engine::SceneObject& container) {
-  auto* rect = item.GetComponent<engine::RectTransform>();
-  if (rect == nullptr) {
-    return;
-  }
-  const float width = engine::ScreenRectOf(container, kReferenceScreen).Size().x;
-  const glm::vec2 cell = rect->sizeDelta + glm::vec2(kListGap);
-  const int columns = std::max(1, static_cast<int>((width + kListGap) / cell.x));
-  const float margin = (width - (static_cast<float>(columns) * cell.x - kListGap)) * 0.5f;
-  const glm::vec2 offset{margin + static_cast<float>(index % columns) * cell.x,
-                         -static_cast<float>(index / columns) * cell.y};
-  engine::RectPresetExtensions::SetPivot(*rect, engine::PivotPresets::TopLeft);
-  engine::RectPresetExtensions::SetAnchor(*rect, engine::AnchorPresets::TopLeft,
-                                          static_cast<int>(offset.x), static_cast<int>(offset.y));
 }
 
 // Gives the image the level's picture; a list without one for the level leaves it as it is.
@@ -228,9 +205,7 @@ void Dunrik_LevelSelection::BuildDynamicList() {
     return;
   }
   engine::Engine& engine = GetEngine();
-  while (LevelsList->ChildCount() > 0) {
-    engine.Remove(*LevelsList->Child(LevelsList->ChildCount() - 1));
-  }
+  engine.RemoveChildren(*LevelsList.Get());
   if (!LevelItem) {
     LogScreenError("no LevelItem template for the list");
     return;
@@ -238,10 +213,12 @@ void Dunrik_LevelSelection::BuildDynamicList() {
   for (int k = 1; k <= PlayableLevels; ++k) {
     engine::SceneObject* copy = engine.Instantiate(*LevelItem.source, LevelsList.Get());
     if (copy == nullptr) {
-      return;  // the engine has logged why
+      break;  // the engine has logged why
     }
     copy->SetName(std::to_string(k));
-    PlaceInList(*copy, k - 1, *LevelsList.Get());
+  }
+  if (const auto* layout = LevelsList->GetComponent<engine::LayoutGroup>()) {
+    layout->Arrange();
   }
 }
 
@@ -297,7 +274,11 @@ void Dunrik_LevelSelection::InitSingleButton(engine::Button& button, int index) 
 
 void Dunrik_LevelSelection::InitListButton(engine::Button& button, int index) {
   engine::SceneObject& object = button.Owner();
-  if (auto* label = object.GetComponentInChildren<engine::Text>(true)) {
+  const auto* item = object.GetComponent<LevelListItem>();
+  if (item == nullptr) {
+    LogScreenError("'" + object.Path() + "' has no LevelListItem");
+  }
+  if (engine::Text* label = item != nullptr ? item->nameText.Get() : nullptr) {
     if (showName) {
       label->SetText("Level " + std::to_string(index + 1));
     } else {
@@ -305,13 +286,10 @@ void Dunrik_LevelSelection::InitListButton(engine::Button& button, int index) {
     }
   }
   button.SetInteractable(false);
-  engine::SceneObject* lock = object.FindChild(kLockStatusName);
-  auto* lockImage = lock != nullptr ? lock->GetComponent<engine::Image>() : nullptr;
-  if (lockImage != nullptr) {
-    ApplyPicture(*lockImage, LevelLockImages, index, "locked picture");
-    lock->SetActive(true);
-  } else {
-    LogScreenError("'" + object.Path() + "' has no \"lock status\" image");
+  engine::Image* lock = item != nullptr ? item->lockStatus.Get() : nullptr;
+  if (lock != nullptr) {
+    ApplyPicture(*lock, LevelLockImages, index, "locked picture");
+    lock->Owner().SetActive(true);
   }
   auto* picture = object.GetComponent<engine::Image>();
   if (picture != nullptr) {
@@ -321,7 +299,7 @@ void Dunrik_LevelSelection::InitListButton(engine::Button& button, int index) {
   if (index < unlockedLevels && index < PlayableLevels) {
     button.SetInteractable(true);
     if (lock != nullptr) {
-      lock->SetActive(false);
+      lock->Owner().SetActive(false);
     }
     if (picture != nullptr) {
       picture->SetEnabled(true);

@@ -16,6 +16,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/TemplateRef.h"
 #include "platform/engine/Text.h"
+#include "screens/LevelListItem.h"
 #include "screens/ShowType.h"
 #include "screens/WatchAdSettings.h"
 
@@ -44,8 +45,8 @@ class Dunrik_LevelSelection : public engine::Component {
   engine::ObjectRef LevelsPanel;  // single style: the fixed level buttons
   engine::ComponentRef<engine::Text> levelName;
   engine::ObjectRef lockStatus;  // single style: shown on a level that cannot be started
-  engine::ObjectRef LevelsList;  // list style: parent of the level buttons
-  engine::TemplateRef LevelItem;
+  engine::ObjectRef LevelsList;  // list style: parent of the level buttons, and their layout
+  engine::TemplateOf<LevelListItem> LevelItem;
   bool dynamicList = true;  // list style: build the buttons from LevelItem
   engine::ComponentRef<engine::AudioSource> ButtonClick;
 

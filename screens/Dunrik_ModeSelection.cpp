@@ -7,8 +7,8 @@
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EnumNames.h"
+#include "platform/engine/LayoutGroup.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/RectTransform.h"
 
 namespace {
 
@@ -22,32 +22,13 @@ std::vector<engine::SceneObject*> ChildrenOf(const engine::ObjectRef& parent) {
   return children;
 }
 
-ModeItem MakeModeItem(engine::SceneObject& entry) {
-  ModeItem item;
-  // Hidden texts count: a rebuild over fixed slots must find the text an earlier build hid.
-  if (auto* text = entry.GetComponentInChildren<engine::Text>(true)) {
-    item.modeNameText = engine::ComponentRef<engine::Text>(text->Owner().Ref(), text);
+engine::ComponentRef<ModeItem> ItemOf(engine::SceneObject& entry) {
+  auto* item = entry.GetComponent<ModeItem>();
+  if (item == nullptr) {
+    engine::LogError("Mode selection: '" + entry.Path() + "' has no ModeItem");
+    return {};
   }
-  if (auto* button = entry.GetComponent<engine::Button>()) {
-    item.ModeButton = engine::ComponentRef<engine::Button>(entry.Ref(), button);
-  }
-  if (engine::SceneObject* lock = entry.FindChild("lock status")) {
-    item.lockStatus = lock->Ref();
-  }
-  if (engine::SceneObject* watchAd = entry.FindChild("watch Ad")) {
-    item.watchAdBtn = watchAd->Ref();
-  }
-  return item;
-}
-
-// The engine has no layout group: copies of the template would all sit on one spot, so each
-// is anchored at its share of the list's width.
-void PlaceInList(engine::SceneObject& entry, std::size_t index, std::size_t count) {
-  if (auto* rect = entry.GetComponent<engine::RectTransform>()) {
-    const float x = (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
-    rect->anchorMin.x = x;
-    rect->anchorMax.x = x;
-  }
+  return engine::ComponentRef<ModeItem>(entry.Ref(), item);
 }
 
 }  // namespace
@@ -116,21 +97,20 @@ std::vector<engine::SceneObject*> Dunrik_ModeSelection::BuildListEntries() {
   if (!ModesList) {
     return {};
   }
-  // Entries of an earlier build go first; removal detaches them at once.
-  while (ModesList->ChildCount() > 0) {
-    GetEngine().Remove(*ModesList->Child(ModesList->ChildCount() - 1));
-  }
+  // Entries of an earlier build go first.
+  GetEngine().RemoveChildren(*ModesList.Get());
   std::vector<engine::SceneObject*> entries;
   if (!ModeItemTemplate) {
     return entries;
   }
-  const std::size_t count = modesData->size();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < modesData->size(); ++i) {
     if (engine::SceneObject* entry =
             GetEngine().Instantiate(*ModeItemTemplate.source, ModesList.Get())) {
-      PlaceInList(*entry, i, count);
       entries.push_back(entry);
     }
+  }
+  if (const auto* layout = ModesList->GetComponent<engine::LayoutGroup>()) {
+    layout->Arrange();
   }
   return entries;
 }
@@ -153,7 +133,7 @@ void Dunrik_ModeSelection::CacheButtons() {
   const std::vector<engine::SceneObject*> entries = EntryObjects();
   modeItems.clear();
   for (std::size_t i = 0; i < modesData->size() && i < entries.size(); ++i) {
-    modeItems.push_back(MakeModeItem(*entries[i]));
+    modeItems.push_back(ItemOf(*entries[i]));
     entries[i]->SetActive(true);
   }
   if (modeItems.size() < modesData->size()) {
@@ -161,7 +141,9 @@ void Dunrik_ModeSelection::CacheButtons() {
     return;
   }
   for (std::size_t i = 0; i < modeItems.size(); ++i) {
-    WireEntry(modeItems[i], (*modesData)[i].ModeName);
+    if (const ModeItem* item = modeItems[i].Get()) {
+      WireEntry(*item, (*modesData)[i].ModeName);
+    }
   }
 }
 
@@ -196,13 +178,16 @@ void Dunrik_ModeSelection::CheckConditions() {
     return;
   }
   for (std::size_t i = 0; i < modeItems.size() && i < modesData->size(); ++i) {
-    const bool locked = (*modesData)[i].locked;
-    const ModeItem& item = modeItems[i];
-    if (item.ModeButton) {
-      item.ModeButton->SetInteractable(!locked);
+    const ModeItem* item = modeItems[i].Get();
+    if (item == nullptr) {
+      continue;
     }
-    SetShown(item.lockStatus, locked);
-    SetShown(item.watchAdBtn, locked);
+    const bool locked = (*modesData)[i].locked;
+    if (item->ModeButton) {
+      item->ModeButton->SetInteractable(!locked);
+    }
+    SetShown(item->lockStatus, locked);
+    SetShown(item->watchAdBtn, locked);
   }
 }
 

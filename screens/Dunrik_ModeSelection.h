@@ -31,14 +31,15 @@ class Dunrik_ModeSelection : public engine::Component {
   ShowType selectedType = ShowType::list;
   engine::ObjectRef SinglePanel;  // its children are the fixed slots, one per mode, in mode order
   engine::ObjectRef ListPanel;
-  bool showName = true;  // false: the entries' texts are hidden
-  engine::ObjectRef ModesList;
-  engine::TemplateRef ModeItemTemplate;
+  bool showName = true;         // false: the entries' texts are hidden
+  engine::ObjectRef ModesList;  // its layout group, if any, places the copies of the template
+  engine::TemplateOf<ModeItem> ModeItemTemplate;
   bool dynamicList = true;  // list style: entries are copies of ModeItemTemplate
   engine::ComponentRef<engine::AudioSource> ButtonClick;
 
-  // Index-aligned with modesData once CacheButtons has run.
-  std::vector<ModeItem> modeItems;
+  // Index-aligned with modesData once CacheButtons has run; empty for an entry without a
+  // ModeItem.
+  std::vector<engine::ComponentRef<ModeItem>> modeItems;
   // The mode manager's own list (not a copy), taken at screen start.
   SharedList<Modes_Data> modesData;
 
