@@ -8,13 +8,9 @@
 #include "core/Dunrik_ModeManager.h"
 #include "core/GameManager.h"
 #include "economy/Dunrik_AdsManager.h"
-#include "flow/LevelStart.h"
-#include "platform/ads/AdsPackage.h"
 #include "platform/engine/AppearAnimation.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/EnumNames.h"
-#include "platform/engine/InputState.h"
 #include "platform/engine/LayoutGroup.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RectPresetExtensions.h"
@@ -23,7 +19,6 @@
 namespace {
 
 constexpr float kAnimationStepSeconds = 0.5f;
-constexpr engine::RealSeconds kLoadingWait{3.0};
 constexpr std::string_view kAdNotAvailable = "Ad Not Available !";
 
 void LogRewardLine(int level) {
@@ -74,10 +69,7 @@ const engine::ComponentType& Dunrik_LevelSelection::StaticType() {
   using Self = Dunrik_LevelSelection;
   static const engine::ComponentType type =
       engine::ComponentType::Define<Self>("Dunrik_LevelSelection")
-          .Field("PreviousScene", &Self::PreviousScene)
-          .Field("NextScene", &Self::NextScene)
-          .Field("LoadingScreen", &Self::LoadingScreen)
-          .Field("FillBar", &Self::FillBar)
+          .Part(&Self::flow)
           .Field("message", &Self::message)
           .Field("LevelImages", &Self::LevelImages)
           .Field("LevelLockImages", &Self::LevelLockImages)
@@ -103,27 +95,15 @@ const engine::ComponentType& Dunrik_LevelSelection::StaticType() {
 }
 
 void Dunrik_LevelSelection::OnStart() {
-  engine::Engine& engine = GetEngine();
-  if (FillBar) {
-    FillBar->SetFillAmount(0.0f);
-  }
-  engine.Time().SetTimeScale(1.0);
-  engine.Audio().SetPaused(false);
-  if (LoadingScreen) {
-    LoadingScreen->SetActive(false);
-  }
-  if (!GameManager::Instance().Initialized) {
-    GameManager::Instance().InitializeGame(engine);
-  }
+  flow.HideLoading();
+  ScreenFlow::StartScreen(GetEngine());
   PlayableLevels = ModeLevels();
   CacheButtons();
   LevelsInit();
 }
 
 void Dunrik_LevelSelection::OnUpdate() {
-  if (GetEngine().Input().IsDown(engine::Key::Back)) {
-    BackBtn();
-  }
+  flow.BackOnKey(GetEngine());
 }
 
 Modes_Data* Dunrik_LevelSelection::CurrentModeData() const {
@@ -180,12 +160,8 @@ void Dunrik_LevelSelection::CacheButtons() {
 
 engine::SceneObject* Dunrik_LevelSelection::PrepareButtonSource() {
   const bool single = selectedType == ShowType::single;
-  if (ListPanel) {
-    ListPanel->SetActive(!single);
-  }
-  if (SinglePanel) {
-    SinglePanel->SetActive(single);
-  }
+  engine::SetShown(ListPanel, !single);
+  engine::SetShown(SinglePanel, single);
   if (!single) {
     if (dynamicList) {
       BuildDynamicList();
@@ -413,36 +389,33 @@ void Dunrik_LevelSelection::PlayLevel(int level) {
     return;
   }
   GameManager::Instance().CurrentLevel = level;
-  if (LoadingScreen) {
-    LoadingScreen->SetActive(true);
-  }
-  StartRoutine(LevelStart(
-      GetEngine(), LevelStartSettings{true, kLoadingWait, engine::NameOf(NextScene), FillBar}));
+  StartRoutine(
+      flow.Forward(GetEngine(), flow.NextScene, LoadingAd::Interstitial, ScreenFlow::kLoadingWait));
 }
 
 void Dunrik_LevelSelection::BackBtn() {
-  GetEngine().LoadScene(engine::NameOf(PreviousScene));
+  flow.Back(GetEngine());
 }
 
 void Dunrik_LevelSelection::ShowRewardedVideo() {
-  ads::AdsPackage& package = ads::AdsPackage::Instance();
-  if (!package.IsRewardedReady()) {
+  if (!Dunrik_AdsManager::IsRewardedReady()) {
     ShowMessage(std::string(kAdNotAvailable));
     return;
   }
-  package.ShowRewarded([self = Owner().Ref(), this, mode = GameManager::Instance().CurrentMode,
-                        level = levelToUnlock](bool completed, const std::string& advertiser) {
-    if (self) {
-      RewardedVideoCompleted(completed, advertiser);
-      return;
-    }
-    // The screen went while the video was up (a scene change); the reward was earned all
-    // the same, and the mode manager outlives every screen.
-    LogRewardLine(level);
-    if (Dunrik_ModeManager* modes = Dunrik_ModeManager::Instance(); completed && modes) {
-      modes->UpdateUnlockLevels(mode, level);
-    }
-  });
+  Dunrik_AdsManager::ShowRewarded(
+      [self = Owner().Ref(), this, mode = GameManager::Instance().CurrentMode,
+       level = levelToUnlock](bool completed, const std::string& advertiser) {
+        if (self) {
+          RewardedVideoCompleted(completed, advertiser);
+          return;
+        }
+        // The screen went while the video was up (a scene change); the reward was earned all
+        // the same, and the mode manager outlives every screen.
+        LogRewardLine(level);
+        if (Dunrik_ModeManager* modes = Dunrik_ModeManager::Instance(); completed && modes) {
+          modes->UpdateUnlockLevels(mode, level);
+        }
+      });
 }
 
 void Dunrik_LevelSelection::RewardedVideoCompleted(bool completed,
@@ -473,5 +446,5 @@ void Dunrik_LevelSelection::ShowMessage(const std::string& value) {
 }
 
 void Dunrik_LevelSelection::ShowAds(const std::string& SceneName) {
-  Dunrik_AdsManager::ShowInterstitial(SceneName);
+  ScreenFlow::ShowAds(SceneName);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Scenes.h"
+#include "flow/ScreenFlow.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
@@ -27,11 +28,9 @@ class Dunrik_LevelSelection : public engine::Component {
   static const engine::ComponentType& StaticType();
   const engine::ComponentType& Type() const override { return StaticType(); }
 
-  // Authored.
-  Scenes PreviousScene = Scenes::ModeSelection;  // back control and back key, at once
-  Scenes NextScene = Scenes::GamePlay;           // through the loading routine
-  engine::ObjectRef LoadingScreen;
-  engine::ComponentRef<engine::Image> FillBar;
+  // Authored. PreviousScene: back control and back key, at once; NextScene: through the
+  // loading routine.
+  ScreenFlow flow{.PreviousScene = Scenes::ModeSelection, .NextScene = Scenes::GamePlay};
   // The pop-up's message line; its parent object is the pop-up.
   engine::ComponentRef<engine::Text> message;
   // Picture paths, index 0 for level 1; one per list button.

@@ -6,14 +6,10 @@
 #include "core/Dunrik_ModeManager.h"
 #include "core/Dunrik_PlayerManager.h"
 #include "core/Dunrik_SaveLoad.h"
-#include "core/GameManager.h"
 #include "core/SaveData.h"
 #include "economy/Dunrik_AdsManager.h"
-#include "flow/LevelStart.h"
-#include "platform/ads/AdsPackage.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/EnumNames.h"
 #include "platform/engine/Toggle.h"
 #include "platform/engine/Url.h"
 #include "screens/AppLinks.h"
@@ -32,13 +28,11 @@ std::string WithId(const std::string& address, const std::string& id) {
 const engine::ComponentType& Dunrik_MainMenu::StaticType() {
   static const engine::ComponentType type =
       engine::ComponentType::Define<Dunrik_MainMenu>("Dunrik_MainMenu")
-          .Field("NextScene", &Dunrik_MainMenu::NextScene)
+          .Part(&Dunrik_MainMenu::flow)
           .Field("GrageScene", &Dunrik_MainMenu::GrageScene)
           .Field("HelpScreen", &Dunrik_MainMenu::HelpScreen)
           .Field("ExitDialogue", &Dunrik_MainMenu::ExitDialogue)
           .Field("consentCheck", &Dunrik_MainMenu::consentCheck)
-          .Field("LoadingScreen", &Dunrik_MainMenu::LoadingScreen)
-          .Field("FillBar", &Dunrik_MainMenu::FillBar)
           .Field("totalCoins", &Dunrik_MainMenu::totalCoins)
           .Field("totalGems", &Dunrik_MainMenu::totalGems)
           .Operation("PlayBtn", &Dunrik_MainMenu::PlayBtn)
@@ -53,37 +47,26 @@ const engine::ComponentType& Dunrik_MainMenu::StaticType() {
   return type;
 }
 
-void Dunrik_MainMenu::SetShown(const engine::ObjectRef& object, bool shown) {
-  if (object) {
-    object->SetActive(shown);
-  }
-}
-
 void Dunrik_MainMenu::OnCreate() {
-  ShowConsent(ads::AdsPackage::Instance().GetConsent() == ads::Consent::Accepted);
+  ShowConsent(Dunrik_AdsManager::GetConsent() == ads::Consent::Accepted);
 }
 
 void Dunrik_MainMenu::OnStart() {
-  engine::Engine& engine = GetEngine();
-  // A level left from its pause panel arrives with the clock and the sound stopped.
-  engine.Time().SetTimeScale(1.0);
-  engine.Audio().SetPaused(false);
-  if (!GameManager::Instance().Initialized) {
-    GameManager::Instance().InitializeGame(engine);
-  }
+  // The loading panel and bar stay as authored.
+  ScreenFlow::StartScreen(GetEngine());
   InitializeUI();
   Dunrik_AdsManager::ShowBanner(ads::BannerPosition::Top);
 }
 
 void Dunrik_MainMenu::OnUpdate() {
-  if (GetEngine().Input().IsDown(engine::Key::Back)) {
-    SetShown(ExitDialogue, true);
+  if (ScreenFlow::BackKeyHeld(GetEngine())) {
+    engine::SetShown(ExitDialogue, true);
   }
 }
 
 void Dunrik_MainMenu::InitializeUI() {
-  SetShown(HelpScreen, false);
-  SetShown(ExitDialogue, false);
+  engine::SetShown(HelpScreen, false);
+  engine::SetShown(ExitDialogue, false);
   LoadCurrencyUI();
 }
 
@@ -101,13 +84,11 @@ void Dunrik_MainMenu::LoadCurrencyUI() {
 }
 
 void Dunrik_MainMenu::PlayBtn() {
-  GetEngine().LoadScene(engine::NameOf(NextScene));
+  ScreenFlow::LoadAtOnce(GetEngine(), flow.NextScene);
 }
 
 void Dunrik_MainMenu::OpenGrage() {
-  SetShown(LoadingScreen, true);
-  StartRoutine(LevelStart(
-      GetEngine(), LevelStartSettings{false, kGarageWait, engine::NameOf(GrageScene), FillBar}));
+  StartRoutine(flow.Forward(GetEngine(), GrageScene, LoadingAd::None, kGarageWait));
 }
 
 void Dunrik_MainMenu::ShowAds() {
@@ -115,12 +96,12 @@ void Dunrik_MainMenu::ShowAds() {
 }
 
 void Dunrik_MainMenu::SetConsent(bool value) {
-  ads::AdsPackage::Instance().RecordConsent(value);
+  Dunrik_AdsManager::RecordConsent(value);
   ShowConsent(value);
 }
 
 void Dunrik_MainMenu::ShowConsent(bool accepted) {
-  SetShown(consentCheck, accepted);
+  engine::SetShown(consentCheck, accepted);
   // The tick box holding the mark starts from the recorded answer, so one press always flips
   // what the player sees.
   if (consentCheck && consentCheck->Parent() != nullptr) {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/Scenes.h"
+#include "flow/ScreenFlow.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Image.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Text.h"
 
@@ -15,15 +15,14 @@ class Dunrik_MainMenu : public engine::Component {
   static const engine::ComponentType& StaticType();
   const engine::ComponentType& Type() const override { return StaticType(); }
 
-  // Authored.
-  Scenes NextScene = Scenes::ModeSelection;
+  // Authored. NextScene: the Play control, at once; LoadingScreen and FillBar: the garage
+  // control's loading routine. The menu has no back move.
+  ScreenFlow flow{.NextScene = Scenes::ModeSelection};
   Scenes GrageScene = Scenes::PlayerSelection;
   engine::ObjectRef HelpScreen;
   engine::ObjectRef ExitDialogue;
   // The tick mark; its parent is the consent tick box, kept in step with it.
   engine::ObjectRef consentCheck;
-  engine::ObjectRef LoadingScreen;
-  engine::ComponentRef<engine::Image> FillBar;
   engine::ComponentRef<engine::Text> totalCoins;
   engine::ComponentRef<engine::Text> totalGems;
 
@@ -52,5 +51,4 @@ class Dunrik_MainMenu : public engine::Component {
  private:
   void ShowConsent(bool accepted);
   void ReadoptProgress();
-  static void SetShown(const engine::ObjectRef& object, bool shown);
 };

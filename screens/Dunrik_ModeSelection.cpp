@@ -2,11 +2,8 @@
 
 #include "core/Dunrik_ModeManager.h"
 #include "core/GameManager.h"
-#include "economy/Dunrik_AdsManager.h"
-#include "flow/LevelStart.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/EnumNames.h"
 #include "platform/engine/LayoutGroup.h"
 #include "platform/engine/Log.h"
 
@@ -37,10 +34,7 @@ const engine::ComponentType& Dunrik_ModeSelection::StaticType() {
   using Self = Dunrik_ModeSelection;
   static const engine::ComponentType type =
       engine::ComponentType::Define<Self>("Dunrik_ModeSelection")
-          .Field("PreviousScene", &Self::PreviousScene)
-          .Field("NextScene", &Self::NextScene)
-          .Field("LoadingScreen", &Self::LoadingScreen)
-          .Field("FillBar", &Self::FillBar)
+          .Part(&Self::flow)
           .Field("selectedType", &Self::selectedType)
           .Field("SinglePanel", &Self::SinglePanel)
           .Field("ListPanel", &Self::ListPanel)
@@ -58,16 +52,8 @@ const engine::ComponentType& Dunrik_ModeSelection::StaticType() {
 }
 
 void Dunrik_ModeSelection::OnStart() {
-  engine::Engine& engine = GetEngine();
-  if (FillBar) {
-    FillBar->SetFillAmount(0.0f);
-  }
-  engine.Time().SetTimeScale(1.0);
-  engine.Audio().SetPaused(false);
-  SetShown(LoadingScreen, false);
-  if (!GameManager::Instance().Initialized) {
-    GameManager::Instance().InitializeGame(engine);
-  }
+  flow.HideLoading();
+  ScreenFlow::StartScreen(GetEngine());
   if (InitializeModesData()) {
     CacheButtons();
     CheckConditions();
@@ -75,9 +61,7 @@ void Dunrik_ModeSelection::OnStart() {
 }
 
 void Dunrik_ModeSelection::OnUpdate() {
-  if (GetEngine().Input().IsDown(engine::Key::Back)) {
-    BackBtn();
-  }
+  flow.BackOnKey(GetEngine());
 }
 
 bool Dunrik_ModeSelection::InitializeModesData() {
@@ -127,8 +111,8 @@ void Dunrik_ModeSelection::CacheButtons() {
     return;
   }
   const bool single = selectedType == ShowType::single;
-  SetShown(ListPanel, !single);
-  SetShown(SinglePanel, single);
+  engine::SetShown(ListPanel, !single);
+  engine::SetShown(SinglePanel, single);
 
   const std::vector<engine::SceneObject*> entries = EntryObjects();
   modeItems.clear();
@@ -186,21 +170,20 @@ void Dunrik_ModeSelection::CheckConditions() {
     if (item->ModeButton) {
       item->ModeButton->SetInteractable(!locked);
     }
-    SetShown(item->lockStatus, locked);
-    SetShown(item->watchAdBtn, locked);
+    engine::SetShown(item->lockStatus, locked);
+    engine::SetShown(item->watchAdBtn, locked);
   }
 }
 
 void Dunrik_ModeSelection::PlayMode(const std::string& modeName) {
   // Read by the level selection and gameplay scenes.
   GameManager::Instance().CurrentMode = modeName;
-  SetShown(LoadingScreen, true);
-  StartRoutine(LevelStart(GetEngine(), LevelStartSettings{true, engine::RealSeconds{3.0},
-                                                          engine::NameOf(NextScene), FillBar}));
+  StartRoutine(
+      flow.Forward(GetEngine(), flow.NextScene, LoadingAd::Interstitial, ScreenFlow::kLoadingWait));
 }
 
 void Dunrik_ModeSelection::BackBtn() {
-  GetEngine().LoadScene(engine::NameOf(PreviousScene));
+  flow.Back(GetEngine());
 }
 
 void Dunrik_ModeSelection::UnlockMode(const std::string& modeName) {
@@ -215,5 +198,5 @@ void Dunrik_ModeSelection::ReloadUI() {
 }
 
 void Dunrik_ModeSelection::ShowAds(const std::string& SceneName) {
-  Dunrik_AdsManager::ShowInterstitial(SceneName);
+  ScreenFlow::ShowAds(SceneName);
 }

@@ -10,9 +10,9 @@
 #include "core/Modes_Data.h"
 #include "core/SaveData.h"
 #include "core/Scenes.h"
+#include "flow/ScreenFlow.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Image.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/TemplateRef.h"
 #include "screens/ModeItem.h"
@@ -23,11 +23,8 @@ class Dunrik_ModeSelection : public engine::Component {
   static const engine::ComponentType& StaticType();
   const engine::ComponentType& Type() const override { return StaticType(); }
 
-  // Authored.
-  Scenes PreviousScene = Scenes::MainMenu;  // the back control and the back key
-  Scenes NextScene = Scenes::LevelSelection;
-  engine::ObjectRef LoadingScreen;
-  engine::ComponentRef<engine::Image> FillBar;
+  // Authored. PreviousScene: the back control and the back key; NextScene: after a mode tap.
+  ScreenFlow flow{.PreviousScene = Scenes::MainMenu, .NextScene = Scenes::LevelSelection};
   ShowType selectedType = ShowType::list;
   engine::ObjectRef SinglePanel;  // its children are the fixed slots, one per mode, in mode order
   engine::ObjectRef ListPanel;

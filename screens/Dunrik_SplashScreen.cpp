@@ -1,10 +1,8 @@
 #include "screens/Dunrik_SplashScreen.h"
 
-#include "core/GameManager.h"
-#include "platform/ads/AdsPackage.h"
+#include "economy/Dunrik_AdsManager.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/EnumNames.h"
 #include "screens/AppLinks.h"
 
 namespace {
@@ -16,7 +14,7 @@ constexpr std::string_view kPrivacyKey = "privacy";
 const engine::ComponentType& Dunrik_SplashScreen::StaticType() {
   static const engine::ComponentType type =
       engine::ComponentType::Define<Dunrik_SplashScreen>("Dunrik_SplashScreen")
-          .Field("NextScene", &Dunrik_SplashScreen::NextScene)
+          .Part(&Dunrik_SplashScreen::flow)
           .Field("WaitTime", &Dunrik_SplashScreen::WaitTime)
           .Field("privacyPanel", &Dunrik_SplashScreen::privacyPanel)
           .Field("consentPanel", &Dunrik_SplashScreen::consentPanel)
@@ -32,26 +30,20 @@ bool Dunrik_SplashScreen::IsShown(const engine::ObjectRef& panel) {
 }
 
 void Dunrik_SplashScreen::OnStart() {
-  engine::Engine& engine = GetEngine();
-  if (!GameManager::Instance().Initialized) {
-    GameManager::Instance().InitializeGame(engine);
-  }
-  ads::AdsPackage& ads = ads::AdsPackage::Instance();
-  if (ads.IsConsentRecorded()) {
-    ads.Initialize();
+  // First, so that the save file is loaded and the managers exist before anything else here.
+  ScreenFlow::StartScreen(GetEngine());
+  if (Dunrik_AdsManager::IsConsentRecorded()) {
+    Dunrik_AdsManager::Initialize();
     SetPrivacy();
-  } else if (consentPanel) {
-    consentPanel->SetActive(true);
+  } else {
+    engine::SetShown(consentPanel, true);
   }
-  engine.App().SetScreenNeverSleeps();
-  engine.Time().SetTimeScale(1.0);
-  engine.Audio().SetPaused(false);
+  GetEngine().App().SetScreenNeverSleeps();
 }
 
 void Dunrik_SplashScreen::SetConsent(bool value) {
-  ads::AdsPackage& ads = ads::AdsPackage::Instance();
-  ads.RecordConsent(value);
-  ads.Initialize();
+  Dunrik_AdsManager::RecordConsent(value);
+  Dunrik_AdsManager::Initialize();
   SetPrivacy();
 }
 
@@ -61,9 +53,7 @@ void Dunrik_SplashScreen::SetPrivacy() {
     StartRoutine(StartGame());
     return;
   }
-  if (privacyPanel) {
-    privacyPanel->SetActive(true);
-  }
+  engine::SetShown(privacyPanel, true);
   StartRoutine(WaitForPrivacy());
   // Written when the notice is shown, not when it is acknowledged: closing the app while it
   // is up must not show it again.
@@ -82,7 +72,7 @@ engine::Routine Dunrik_SplashScreen::WaitForPrivacy() {
 
 engine::Routine Dunrik_SplashScreen::StartGame() {
   co_await engine::WaitForSeconds(engine::GameSeconds{WaitTime});
-  GetEngine().LoadScene(engine::NameOf(NextScene));
+  ScreenFlow::LoadAtOnce(GetEngine(), flow.NextScene);
 }
 
 void Dunrik_SplashScreen::LoadLevel() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Scenes.h"
+#include "flow/ScreenFlow.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
@@ -13,8 +14,8 @@ class Dunrik_SplashScreen : public engine::Component {
   static const engine::ComponentType& StaticType();
   const engine::ComponentType& Type() const override { return StaticType(); }
 
-  // Authored.
-  Scenes NextScene = Scenes::MainMenu;
+  // Authored. NextScene: loaded at once when the splash is over.
+  ScreenFlow flow{.NextScene = Scenes::MainMenu};
   // Minimum splash time after the consent step; the privacy notice's time counts against it.
   float WaitTime = 0.0f;
   engine::ObjectRef privacyPanel;

@@ -340,7 +340,7 @@ TEST_F(Dunrik_LevelSelectionTest, BackAndTheBackKeyLeaveAtOnce) {
   };
   for (const auto& act : leave) {
     Open(ShowType::list, 3);
-    const std::string previous = engine::NameOf(Screen().PreviousScene);
+    const std::string previous = engine::NameOf(Screen().flow.PreviousScene);
     EXPECT_EQ(previous, "ModeSelection");
     log.Clear();
     act();
