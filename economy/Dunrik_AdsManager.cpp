@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/ads/AdsPackage.h"
 #include "platform/engine/Log.h"
 
 namespace {

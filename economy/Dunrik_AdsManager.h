@@ -5,7 +5,10 @@
 
 #include <string_view>
 
-#include "platform/ads/AdsPackage.h"
+// The package stays behind this door: the layers above economy cannot include platform/ads.
+namespace ads {
+enum class BannerPosition;
+}
 
 class Dunrik_AdsManager {
  public:

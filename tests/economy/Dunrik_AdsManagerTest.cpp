@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdsPackage.h"
 #include "platform/engine/Log.h"
 #include "tests/fixtures/TempDataDir.h"
 
