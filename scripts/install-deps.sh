@@ -10,9 +10,9 @@ packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libssl-dev libbull
   libimgui-dev libstb-dev libgl-dev libglm-dev libfmt-dev fonts-dejavu-core xdg-utils)
 case "$kind" in
   game) ;;
-  test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev) ;;
-  ci) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
-    xvfb xauth clang-format mesa-utils libgl1-mesa-dri) ;;
+  test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3) ;;
+  ci) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3 clang-14
+    libclang-rt-14-dev xvfb xauth clang-format mesa-utils libgl1-mesa-dri) ;;
   *) echo "usage: $0 [game|test|ci]" >&2; exit 2 ;;
 esac
 
