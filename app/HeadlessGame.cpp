@@ -39,13 +39,17 @@ void HeadlessGame::Start(std::string_view firstScene) {
 }
 
 void HeadlessGame::Frame() {
-  clock_.Advance(engine::RealSeconds{kFrameSeconds});
-  engine_->RunFrame();
-  // Without a screen an interstitial is gone as soon as it was shown; the game never waits.
+  RunFrame(engine::RealSeconds{kFrameSeconds});
   ads::AdsPackage& ads = ads::AdsPackage::Instance();
   if (ads.IsInterstitialOnScreen()) {
     ads.CloseInterstitial();
   }
+}
+
+void HeadlessGame::RunFrame(engine::RealSeconds elapsed) {
+  clock_.Advance(elapsed);
+  engine_->RunFrame();
+  ads::AdsPackage::Instance().Advance(engine_->Time().RealDelta());
 }
 
 void HeadlessGame::Frames(int count) {

@@ -25,8 +25,12 @@ class HeadlessGame {
 
   // Loads the first scene, as the app does at launch.
   void Start(std::string_view firstScene = "SplashScreen");
-  // One frame of 1/60 s of real time (game time follows the time scale).
+  // One frame of 1/60 s of real time (game time follows the time scale). Without a screen an
+  // interstitial is taken off as soon as it was shown: the game never waits for one.
   void Frame();
+  // One frame of the given real time, as a window runs it: the clock, the engine's frame, then
+  // the advertising package's timing on the engine's real time.
+  void RunFrame(engine::RealSeconds elapsed);
   void Frames(int count);
   // As many frames as make up the given seconds.
   void Wait(double seconds);

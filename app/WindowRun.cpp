@@ -80,8 +80,7 @@ bool WindowRun::RunFrame(const std::filesystem::path& screenshot, std::string& s
     return false;
   }
   const double cpu = ThreadCpuSeconds();
-  game_.Clock().Advance(engine::RealSeconds{seconds});
-  engine.RunFrame();
+  game_.RunFrame(engine::RealSeconds{seconds});
   report_.gameCpuSeconds = ThreadCpuSeconds() - cpu;
   screenshotError = session_.Present(seconds, screenshot);
   report_.present = session_.LastFrameTimes();

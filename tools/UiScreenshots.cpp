@@ -34,6 +34,8 @@ class Shooter {
   bool Shoot(const std::string& name, int frames = 4) {
     for (int i = 0; i < frames; ++i) {
       surface_.Clear(0.55f, 0.76f, 0.93f);
+      // The advertisements play on, as in a window; no game frame runs.
+      ads::AdsPackage::Instance().Advance(engine::RealSeconds{HeadlessGame::kFrameSeconds});
       ui_.Render(game_.Engine(), kSize, HeadlessGame::kFrameSeconds);
     }
     const auto pixels = surface_.ReadPixels();

@@ -1,5 +1,6 @@
 #include "platform/ads/AdsPackage.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -137,6 +138,7 @@ void AdsPackage::ShowInterstitial() {
   }
   interstitialOnScreen_ = true;
   ++interstitialsShown_;
+  RestartFullScreenClock();
 }
 
 void AdsPackage::ShowRewarded(RewardedCallback onClosed) {
@@ -149,7 +151,9 @@ void AdsPackage::ShowRewarded(RewardedCallback onClosed) {
     return;
   }
   rewardedOnScreen_ = true;
+  ++rewardedShown_;
   rewardedCallback_ = std::move(onClosed);
+  RestartFullScreenClock();
 }
 
 void AdsPackage::FinishRewarded(bool watchedToEnd) {
@@ -162,6 +166,48 @@ void AdsPackage::FinishRewarded(bool watchedToEnd) {
   if (onClosed) {
     onClosed(watchedToEnd, std::string(kAdvertiser));
   }
+}
+
+void AdsPackage::RestartFullScreenClock() {
+  fullScreenStarted_ = false;
+  fullScreenPlayed_ = {};
+}
+
+void AdsPackage::Advance(engine::RealSeconds frame) {
+  if (!IsFullScreenOnScreen()) {
+    return;
+  }
+  if (!fullScreenStarted_) {
+    fullScreenStarted_ = true;
+    return;
+  }
+  fullScreenPlayed_.value += std::clamp(frame.value, 0.0, kLongestStep.value);
+  if (rewardedOnScreen_ && fullScreenPlayed_ >= kRewardedLength) {
+    FinishRewarded(true);
+  }
+}
+
+engine::RealSeconds AdsPackage::FullScreenPlayed() const {
+  return IsFullScreenOnScreen() ? fullScreenPlayed_ : engine::RealSeconds{};
+}
+
+bool AdsPackage::CanClose() const {
+  if (rewardedOnScreen_) {
+    return true;
+  }
+  return interstitialOnScreen_ && fullScreenPlayed_ >= kInterstitialCountdown;
+}
+
+bool AdsPackage::Close() {
+  if (!CanClose()) {
+    return false;
+  }
+  if (rewardedOnScreen_) {
+    FinishRewarded(false);
+  } else {
+    CloseInterstitial();
+  }
+  return true;
 }
 
 }  // namespace ads

@@ -1,5 +1,7 @@
 // The advertising package: consent, initialisation, banner, interstitial and rewarded video,
-// serving local "house" advertisements only; nothing goes to a network.
+// serving local "house" advertisements only; nothing goes to a network. It also keeps the house
+// advertisements' timing on real time, so a window and a headless run follow the same rule;
+// a window only draws what it reads here and passes the player's close presses on.
 // Main thread only, no threads. The single instance lives until ResetInstance; consent is kept
 // across runs in the data directory, everything else lasts one run.
 #pragma once
@@ -7,6 +9,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/engine/Time.h"
 
 namespace ads {
 
@@ -24,6 +28,13 @@ using RewardedCallback = std::function<void(bool completed, std::string advertis
 class AdsPackage {
  public:
   static constexpr std::string_view kAdvertiser = "House";
+  // The interstitial's close control works only once this much real time has passed.
+  static constexpr engine::RealSeconds kInterstitialCountdown{3.0};
+  // The rewarded "video" ends as watched after playing this long.
+  static constexpr engine::RealSeconds kRewardedLength{5.0};
+  // A stalled frame (a debugger stop, a slow disk) plays at most this much of an advertisement,
+  // so it cannot skip the video.
+  static constexpr engine::RealSeconds kLongestStep{0.25};
   // The consent file in the data directory: {"consent": "Accepted"} or {"consent": "Denied"}.
   static constexpr std::string_view kConsentFileName = "AdsConsent.json";
 
@@ -63,9 +74,10 @@ class AdsPackage {
   void SetInterstitialReady(bool ready) { interstitialReady_ = ready; }
   void SetRewardedReady(bool ready) { rewardedReady_ = ready; }
 
-  // Puts the interstitial on screen until CloseInterstitial; the caller does not wait for it.
+  // Puts the interstitial on screen until it is closed; the caller does not wait for it.
   // Refused with a warning when it is not ready.
   void ShowInterstitial();
+  // Takes the interstitial off screen at once, countdown or not (a run without a screen).
   void CloseInterstitial() { interstitialOnScreen_ = false; }
   bool IsInterstitialOnScreen() const { return interstitialOnScreen_; }
   int InterstitialsShown() const { return interstitialsShown_; }
@@ -77,11 +89,27 @@ class AdsPackage {
   // The callback may start another video.
   void FinishRewarded(bool watchedToEnd);
   bool IsRewardedOnScreen() const { return rewardedOnScreen_; }
+  int RewardedShown() const { return rewardedShown_; }
+
+  bool IsFullScreenOnScreen() const { return interstitialOnScreen_ || rewardedOnScreen_; }
+  // Plays the full-screen advertisement on screen for a frame of the given real time. Its clock
+  // starts at the first frame after it was shown; a rewarded video that has played its length
+  // is finished as watched. Called once per frame by whoever runs the frames.
+  void Advance(engine::RealSeconds frame);
+  // How long the full-screen advertisement on screen has played; 0 when none is.
+  engine::RealSeconds FullScreenPlayed() const;
+  // Whether its close control works now: the interstitial's once its countdown has run out,
+  // the rewarded video's at any time. False when none is on screen.
+  bool CanClose() const;
+  // The close control pressed: closes the interstitial, or ends the rewarded video as not
+  // watched. False, with nothing changed, while CanClose is false.
+  bool Close();
 
  private:
   AdsPackage();
 
   void LoadConsent();
+  void RestartFullScreenClock();
   // Why a full-screen advertisement cannot be shown now; empty when it can.
   std::string_view FullScreenRefusal(bool kindReady) const;
 
@@ -95,7 +123,11 @@ class AdsPackage {
   int interstitialsShown_ = 0;
   bool rewardedReady_ = true;
   bool rewardedOnScreen_ = false;
+  int rewardedShown_ = 0;
   RewardedCallback rewardedCallback_;
+  // The clock of the full-screen advertisement on screen: started by the first Advance.
+  bool fullScreenStarted_ = false;
+  engine::RealSeconds fullScreenPlayed_;
 };
 
 }  // namespace ads

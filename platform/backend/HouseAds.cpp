@@ -15,8 +15,6 @@ constexpr float kSmartBannerHeight = 64.0f;
 constexpr glm::vec2 kStandardBanner{468.0f, 60.0f};
 constexpr float kCloseRadius = 28.0f;
 constexpr float kCloseMargin = 24.0f;
-// A stalled frame must not skip the video.
-constexpr double kLongestStep = 0.25;
 
 constexpr const char* kGameName = "PARK IT RIGHT!";
 constexpr float kPi = 3.14159265f;
@@ -61,47 +59,13 @@ bool HouseAds::IsFullScreenShown() const {
   return Shown() != Kind::None;
 }
 
-void HouseAds::Update(double realSeconds) {
-  const double step = std::clamp(realSeconds, 0.0, kLongestStep);
-  clock_ += step;
-  ads::AdsPackage& ads = ads::AdsPackage::Instance();
-  if (ads.IsInterstitialOnScreen()) {
-    if (ads.InterstitialsShown() != interstitialsSeen_) {
-      interstitialsSeen_ = ads.InterstitialsShown();
-      interstitialAge_ = 0.0;
-      closeHighlighted_ = false;
-    } else {
-      interstitialAge_ += step;
-    }
-  }
-  if (!ads.IsRewardedOnScreen()) {
-    rewardedPlaying_ = false;
-    return;
-  }
-  if (!rewardedPlaying_) {
-    rewardedPlaying_ = true;
-    rewardedAge_ = 0.0;
+void HouseAds::FollowPackage() {
+  const ads::AdsPackage& ads = ads::AdsPackage::Instance();
+  if (ads.InterstitialsShown() != interstitialsSeen_ || ads.RewardedShown() != rewardedSeen_) {
+    interstitialsSeen_ = ads.InterstitialsShown();
+    rewardedSeen_ = ads.RewardedShown();
     closeHighlighted_ = false;
-    return;
   }
-  rewardedAge_ += step;
-  if (rewardedAge_ >= kRewardedLength) {
-    // Cleared first: the callback may start the next video at once.
-    rewardedPlaying_ = false;
-    ads.FinishRewarded(true);
-  }
-}
-
-bool HouseAds::CloseAvailable() const {
-  switch (Shown()) {
-    case Kind::Interstitial:
-      return interstitialAge_ >= kInterstitialCountdown;
-    case Kind::Rewarded:
-      return true;
-    case Kind::None:
-      break;
-  }
-  return false;
 }
 
 glm::vec2 HouseAds::CloseCentre(const UiFrame& frame) const {
@@ -123,12 +87,7 @@ bool HouseAds::OverClose(const UiFrame& frame, const glm::vec2& pixel) const {
 void HouseAds::Close() {
   closeHighlighted_ = false;
   closeDown_ = false;
-  if (Shown() == Kind::Interstitial) {
-    ads::AdsPackage::Instance().CloseInterstitial();
-  } else if (Shown() == Kind::Rewarded) {
-    rewardedPlaying_ = false;
-    ads::AdsPackage::Instance().FinishRewarded(false);
-  }
+  ads::AdsPackage::Instance().Close();
 }
 
 bool HouseAds::TakesPointer(const UiFrame& frame, const glm::vec2& pixel) const {
@@ -136,11 +95,12 @@ bool HouseAds::TakesPointer(const UiFrame& frame, const glm::vec2& pixel) const 
 }
 
 void HouseAds::PointerDown(const UiFrame& frame, const glm::vec2& pixel) {
-  closeDown_ = IsFullScreenShown() && CloseAvailable() && OverClose(frame, pixel);
+  closeDown_ = ads::AdsPackage::Instance().CanClose() && OverClose(frame, pixel);
 }
 
 void HouseAds::PointerUp(const UiFrame& frame, const glm::vec2& pixel) {
-  const bool close = closeDown_ && CloseAvailable() && OverClose(frame, pixel);
+  const bool close =
+      closeDown_ && ads::AdsPackage::Instance().CanClose() && OverClose(frame, pixel);
   closeDown_ = false;
   if (close) {
     Close();
@@ -148,30 +108,34 @@ void HouseAds::PointerUp(const UiFrame& frame, const glm::vec2& pixel) {
 }
 
 bool HouseAds::Navigate() {
+  FollowPackage();
   if (!IsFullScreenShown()) {
     return false;
   }
-  closeHighlighted_ = CloseAvailable();
+  closeHighlighted_ = ads::AdsPackage::Instance().CanClose();
   return true;
 }
 
 bool HouseAds::PressHighlighted() {
+  FollowPackage();
   if (!IsFullScreenShown()) {
     return false;
   }
   // The interstitial has nothing else to press; the video must not be lost by a stray press.
-  if (CloseAvailable() && (closeHighlighted_ || Shown() == Kind::Interstitial)) {
+  if (ads::AdsPackage::Instance().CanClose() &&
+      (closeHighlighted_ || Shown() == Kind::Interstitial)) {
     Close();
   }
   return true;
 }
 
-void HouseAds::Draw(ImDrawList& list, const UiFrame& frame) {
+void HouseAds::Draw(ImDrawList& list, const UiFrame& frame, double seconds) {
+  FollowPackage();
   DrawBanner(list, frame);
   if (Shown() == Kind::Interstitial) {
-    DrawInterstitial(list, frame);
+    DrawInterstitial(list, frame, seconds);
   } else if (Shown() == Kind::Rewarded) {
-    DrawRewarded(list, frame);
+    DrawRewarded(list, frame, seconds);
   }
 }
 
@@ -223,7 +187,7 @@ void HouseAds::DrawBanner(ImDrawList& list, const UiFrame& frame) {
             engine::TextAlignment::Center);
 }
 
-void HouseAds::DrawInterstitial(ImDrawList& list, const UiFrame& frame) {
+void HouseAds::DrawInterstitial(ImDrawList& list, const UiFrame& frame, double seconds) {
   const glm::vec2 ref = frame.reference;
   const ImVec2 screenMax = Pixel(frame, {ref.x, 0.0f});
   DrawGradient(list, ImVec2(0, 0), screenMax, IM_COL32(28, 46, 110, 255),
@@ -256,25 +220,28 @@ void HouseAds::DrawInterstitial(ImDrawList& list, const UiFrame& frame) {
                      ImVec2(artMax.x + 8 * frame.scale, artMax.y + 8 * frame.scale),
                      IM_COL32(255, 255, 255, 230), 22 * frame.scale);
   list.PushClipRect(artMin, artMax, true);
-  DrawCarPark(list, artMin, artMax, static_cast<float>(std::fmod(clock_ / 4.0, 1.0)), clock_);
+  DrawCarPark(list, artMin, artMax, static_cast<float>(std::fmod(seconds / 4.0, 1.0)), seconds);
   list.PopClipRect();
   DrawLabel(list, frame, "Ad", {24.0f, ref.y - 52.0f}, {72.0f, ref.y - 20.0f},
             IM_COL32(255, 255, 255, 170), engine::TextAlignment::Left);
-  DrawClose(list, frame, kInterstitialCountdown - interstitialAge_);
+  DrawClose(list, frame,
+            ads::AdsPackage::kInterstitialCountdown.value -
+                ads::AdsPackage::Instance().FullScreenPlayed().value);
 }
 
-void HouseAds::DrawRewarded(ImDrawList& list, const UiFrame& frame) {
+void HouseAds::DrawRewarded(ImDrawList& list, const UiFrame& frame, double seconds) {
   const glm::vec2 ref = frame.reference;
   const ImVec2 screenMax = Pixel(frame, {ref.x, 0.0f});
-  const float progress = static_cast<float>(std::clamp(rewardedAge_ / kRewardedLength, 0.0, 1.0));
-  DrawCarPark(list, ImVec2(0, 0), screenMax, progress, clock_);
+  const double length = ads::AdsPackage::kRewardedLength.value;
+  const double played = ads::AdsPackage::Instance().FullScreenPlayed().value;
+  const float progress = static_cast<float>(std::clamp(played / length, 0.0, 1.0));
+  DrawCarPark(list, ImVec2(0, 0), screenMax, progress, seconds);
   const float s = frame.scale;
   DrawGradient(list, ImVec2(0, 0), ImVec2(screenMax.x, 110 * s), IM_COL32(10, 16, 30, 200),
                IM_COL32(10, 16, 30, 0));
   DrawGradient(list, ImVec2(0, screenMax.y - 130 * s), screenMax, IM_COL32(10, 16, 30, 0),
                IM_COL32(10, 16, 30, 220));
-  const int secondsLeft =
-      static_cast<int>(std::ceil(std::max(0.0, kRewardedLength - rewardedAge_)));
+  const int secondsLeft = static_cast<int>(std::ceil(std::max(0.0, length - played)));
   const std::string left = "Reward in " + std::to_string(secondsLeft) + " s";
   DrawLabel(list, frame, left.c_str(), {28.0f, ref.y - 70.0f}, {420.0f, ref.y - 26.0f},
             IM_COL32(255, 255, 255, 255), engine::TextAlignment::Left);
@@ -299,7 +266,8 @@ void HouseAds::DrawClose(ImDrawList& list, const UiFrame& frame, double secondsL
   list.AddCircleFilled(centre, radius, IM_COL32(0, 0, 0, closeDown_ ? 200 : 140));
   if (secondsLeft > 0.0) {
     // The countdown ring empties as the wait runs out.
-    const float share = static_cast<float>(secondsLeft / kInterstitialCountdown);
+    const float share =
+        static_cast<float>(secondsLeft / ads::AdsPackage::kInterstitialCountdown.value);
     list.PathArcTo(centre, radius - 3 * frame.scale, -kPi * 0.5f, -kPi * 0.5f + 2.0f * kPi * share);
     list.PathStroke(IM_COL32(255, 255, 255, 220), 0, 3 * frame.scale);
     const std::string count = std::to_string(static_cast<int>(std::ceil(secondsLeft)));

@@ -1,9 +1,9 @@
 // The advertising package's house advertisements on screen: the banner strip while the
-// package shows it, the full-screen interstitial that can be closed once its countdown has run
-// out, and the rewarded video that plays for a few seconds and ends with FinishRewarded(true),
-// or with FinishRewarded(false) when its close control is pressed first. A full-screen
-// advertisement takes every pointer press; the banner takes those on it.
-// Main thread; its clocks run on real time.
+// package shows it, the full-screen interstitial with its close countdown, and the rewarded
+// video with its playback. Their timing is the package's; this draws what the package reports
+// and hands it the presses of the close control. A full-screen advertisement takes every
+// pointer press; the banner takes those on it.
+// Main thread.
 #pragma once
 
 #include <imgui.h>
@@ -16,15 +16,10 @@ namespace backend {
 
 class HouseAds {
  public:
-  static constexpr double kInterstitialCountdown = 3.0;  // seconds before it can be closed
-  static constexpr double kRewardedLength = 5.0;         // seconds of "video"
-
   explicit HouseAds(UiText& text) : text_(text) {}
 
-  // Follows the package: a newly shown advertisement starts its clock, and a rewarded video
-  // watched to its end is finished as watched.
-  void Update(double realSeconds);
-  void Draw(ImDrawList& list, const UiFrame& frame);
+  // seconds is the UI's real-time clock, which moves the pictures.
+  void Draw(ImDrawList& list, const UiFrame& frame, double seconds);
 
   // True when an advertisement takes a pointer at this pixel (then the UI beneath does not).
   bool TakesPointer(const UiFrame& frame, const glm::vec2& pixel) const;
@@ -43,25 +38,23 @@ class HouseAds {
   enum class Kind { None, Interstitial, Rewarded };
 
   Kind Shown() const;
-  bool CloseAvailable() const;
-  // The close control's centre and radius in reference units.
+  // A newly shown advertisement starts without the highlight of the one before.
+  void FollowPackage();
+  // The close control's centre in reference units.
   glm::vec2 CloseCentre(const UiFrame& frame) const;
   bool OverClose(const UiFrame& frame, const glm::vec2& pixel) const;
   void Close();
 
   void DrawBanner(ImDrawList& list, const UiFrame& frame);
-  void DrawInterstitial(ImDrawList& list, const UiFrame& frame);
-  void DrawRewarded(ImDrawList& list, const UiFrame& frame);
+  void DrawInterstitial(ImDrawList& list, const UiFrame& frame, double seconds);
+  void DrawRewarded(ImDrawList& list, const UiFrame& frame, double seconds);
   void DrawClose(ImDrawList& list, const UiFrame& frame, double secondsLeft);
   void DrawLabel(ImDrawList& list, const UiFrame& frame, const char* text, glm::vec2 min,
                  glm::vec2 max, ImU32 color, engine::TextAlignment alignment, float size = 0.0f);
 
   UiText& text_;
   int interstitialsSeen_ = 0;
-  double interstitialAge_ = 0.0;
-  bool rewardedPlaying_ = false;
-  double rewardedAge_ = 0.0;
-  double clock_ = 0.0;
+  int rewardedSeen_ = 0;
   bool closeDown_ = false;
   bool closeHighlighted_ = false;
 };

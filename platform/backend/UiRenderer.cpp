@@ -185,7 +185,6 @@ void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSecon
   io.DisplaySize = ImVec2(static_cast<float>(size.width), static_cast<float>(size.height));
   io.DeltaTime = static_cast<float>(std::max(realSeconds, 1e-4));
   state_->seconds += realSeconds;
-  state_->ads.Update(realSeconds);
   ImGui::NewFrame();
 
   const UiFrame frame = state_->Frame();
@@ -202,7 +201,7 @@ void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSecon
     }
   }
   state_->painter.Paint(*ImGui::GetBackgroundDrawList(), items, frame, interaction);
-  state_->ads.Draw(*ImGui::GetForegroundDrawList(), frame);
+  state_->ads.Draw(*ImGui::GetForegroundDrawList(), frame, state_->seconds);
 
   ImGui::Render();
   state_->gl.Render(*ImGui::GetDrawData(), size);

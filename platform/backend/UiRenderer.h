@@ -2,7 +2,8 @@
 // disabled looks, tick boxes, sliders, panels, appear animations) from its UI rectangle, and
 // the advertising package's house advertisements (banner, interstitial, rewarded video) over
 // everything, with Dear ImGui's draw lists. Pointer input presses controls through the same
-// calls as the headless script (Button::Press, Toggle::Press) and drives the advertisements.
+// calls as the headless script (Button::Press, Toggle::Press) and the advertisements' close
+// control through the package.
 // Needs a current OpenGL 3.3 core context for its whole life.
 #pragma once
 
@@ -43,7 +44,7 @@ class UiRenderer {
   void PressHighlighted(engine::Engine& engine);
 
   // Draws over the current framebuffer; realSeconds is the real time since the last call
-  // (the advertisements' countdowns run on it).
+  // (animations and the advertisements' pictures move with it; their timing is the package's).
   void Render(engine::Engine& engine, FrameSize size, double realSeconds);
 
  private:

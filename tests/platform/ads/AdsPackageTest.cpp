@@ -41,6 +41,14 @@ class AdsPackageTest : public ::testing::Test {
     return package;
   }
 
+  // Frames of 1/60 s of real time for the seconds given.
+  static void Play(double seconds) {
+    for (double t = 0.0; t < seconds; t += kFrame.value) {
+      AdsPackage::Instance().Advance(kFrame);
+    }
+  }
+  static constexpr engine::RealSeconds kFrame{1.0 / 60.0};
+
   // A callback that records every call it receives.
   ads::RewardedCallback Recorder(std::vector<Closed>& calls) {
     return [&calls](bool completed, std::string advertiser) {
@@ -271,6 +279,77 @@ TEST_F(AdsPackageTest, InterstitialStaysOnScreenUntilClosedAndBlocksOtherFullScr
   package.ShowInterstitial();
   EXPECT_FALSE(package.IsInterstitialOnScreen());
   EXPECT_EQ(package.InterstitialsShown(), 2);
+}
+
+TEST_F(AdsPackageTest, AVideoPlaysItsLengthAndEndsOnceAsWatched) {
+  AdsPackage& package = Ready();
+  std::vector<Closed> calls;
+  package.ShowRewarded(Recorder(calls));
+  Play(AdsPackage::kRewardedLength.value - 0.5);
+  EXPECT_TRUE(calls.empty()) << "still playing";
+  EXPECT_NEAR(package.FullScreenPlayed().value, AdsPackage::kRewardedLength.value - 0.5, 0.02);
+  Play(1.0);
+  EXPECT_EQ(calls, (std::vector<Closed>{{true, "House"}}));
+  EXPECT_FALSE(package.IsRewardedOnScreen());
+  EXPECT_EQ(package.FullScreenPlayed().value, 0.0);
+  Play(AdsPackage::kRewardedLength.value * 2);
+  EXPECT_FALSE(package.Close()) << "nothing is on screen to close";
+  EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(AdsPackageTest, ClosingAVideoEndsItOnceAsNotWatched) {
+  AdsPackage& package = Ready();
+  std::vector<Closed> calls;
+  package.ShowRewarded(Recorder(calls));
+  Play(1.0);
+  EXPECT_TRUE(package.CanClose()) << "a video can be closed at any time";
+  EXPECT_TRUE(package.Close());
+  EXPECT_EQ(calls, (std::vector<Closed>{{false, "House"}}));
+  Play(AdsPackage::kRewardedLength.value * 2);
+  EXPECT_EQ(calls.size(), 1u) << "its playback ended with it";
+}
+
+TEST_F(AdsPackageTest, AVideoStartedByTheCallbackPlaysItsWholeLength) {
+  AdsPackage& package = Ready();
+  std::vector<Closed> calls;
+  package.ShowRewarded([&](bool completed, std::string advertiser) {
+    calls.push_back({completed, advertiser});
+    if (calls.size() == 1) {
+      AdsPackage::Instance().ShowRewarded(Recorder(calls));
+    }
+  });
+  Play(AdsPackage::kRewardedLength.value + 0.1);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(package.IsRewardedOnScreen()) << "the next one is on screen";
+  Play(AdsPackage::kRewardedLength.value - 0.5);
+  EXPECT_EQ(calls.size(), 1u) << "the second video starts from its beginning";
+  Play(1.0);
+  EXPECT_EQ(calls, (std::vector<Closed>{{true, "House"}, {true, "House"}}));
+}
+
+TEST_F(AdsPackageTest, AStalledFrameDoesNotSkipTheVideo) {
+  AdsPackage& package = Ready();
+  std::vector<Closed> calls;
+  package.ShowRewarded(Recorder(calls));
+  package.Advance(kFrame);
+  package.Advance(engine::RealSeconds{60.0});
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(package.FullScreenPlayed(), AdsPackage::kLongestStep);
+}
+
+TEST_F(AdsPackageTest, EachInterstitialClosesOnlyAfterItsOwnCountdown) {
+  AdsPackage& package = Ready();
+  for (int showing = 1; showing <= 2; ++showing) {
+    SCOPED_TRACE(showing);
+    package.ShowInterstitial();
+    Play(AdsPackage::kInterstitialCountdown.value - 0.5);
+    EXPECT_FALSE(package.CanClose());
+    EXPECT_FALSE(package.Close());
+    EXPECT_TRUE(package.IsInterstitialOnScreen()) << "the countdown is still running";
+    Play(1.0);
+    EXPECT_TRUE(package.Close());
+    EXPECT_FALSE(package.IsInterstitialOnScreen());
+  }
 }
 
 TEST_F(AdsPackageTest, BannerStaysUntilHiddenAndMovesWhenShownAgain) {

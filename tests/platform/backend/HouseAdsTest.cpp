@@ -1,6 +1,8 @@
-// The house advertisements' own rules, without a screen: the rewarded video's completion
-// callback comes exactly once, as watched when it plays to its end and as not watched when it
-// is closed first; the interstitial can only be closed once its countdown has run out.
+// The house advertisements' presses, without a screen: the close control takes a press that
+// starts and ends on it, and hands it to the package, whose countdown decides; a gamepad press
+// closes the video only once its close control is highlighted, and a newly shown advertisement
+// starts without that highlight; full-screen advertisements take every press, the banner only
+// its own. The timing itself is the package's (tests/platform/ads).
 #include "platform/backend/HouseAds.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,7 @@
 namespace backend {
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
+constexpr engine::RealSeconds kStep{1.0 / 60.0};
 
 class HouseAdsTest : public ::testing::Test {
  protected:
@@ -26,9 +28,10 @@ class HouseAdsTest : public ::testing::Test {
 
   static ads::AdsPackage& package() { return ads::AdsPackage::Instance(); }
 
+  // The frames' real time, as a window's run hands it to the package.
   void Play(double seconds) {
-    for (double t = 0.0; t < seconds; t += kStep) {
-      houseAds.Update(kStep);
+    for (double t = 0.0; t < seconds; t += kStep.value) {
+      package().Advance(kStep);
     }
   }
   void Click(glm::vec2 pixel) {
@@ -48,27 +51,12 @@ class HouseAdsTest : public ::testing::Test {
   std::vector<bool> results;
 };
 
-TEST_F(HouseAdsTest, AVideoWatchedToTheEndReportsOnceAsWatched) {
-  ShowRewarded();
-  Play(HouseAds::kRewardedLength - 0.5);
-  EXPECT_TRUE(results.empty()) << "still playing";
-  EXPECT_TRUE(package().IsRewardedOnScreen());
-  Play(1.0);
-  EXPECT_EQ(results, std::vector<bool>{true});
-  EXPECT_FALSE(package().IsRewardedOnScreen());
-  Play(HouseAds::kRewardedLength * 2);
-  ClickClose();
-  EXPECT_EQ(results, std::vector<bool>{true}) << "nothing more once it has closed";
-}
-
-TEST_F(HouseAdsTest, AVideoClosedEarlyReportsOnceAsNotWatched) {
+TEST_F(HouseAdsTest, TheCloseControlClosesTheVideoAsNotWatched) {
   ShowRewarded();
   Play(1.0);
   ClickClose();
   EXPECT_EQ(results, std::vector<bool>{false});
   EXPECT_FALSE(package().IsRewardedOnScreen());
-  Play(HouseAds::kRewardedLength * 2);
-  EXPECT_EQ(results, std::vector<bool>{false}) << "its playback ended with it";
 }
 
 TEST_F(HouseAdsTest, OnlyAPressThatStartsAndEndsOnTheCloseControlClosesTheVideo) {
@@ -84,32 +72,9 @@ TEST_F(HouseAdsTest, OnlyAPressThatStartsAndEndsOnTheCloseControlClosesTheVideo)
   EXPECT_TRUE(package().IsRewardedOnScreen());
 }
 
-TEST_F(HouseAdsTest, AVideoStartedByTheCallbackPlaysItsWholeLength) {
-  package().ShowRewarded([this](bool completed, std::string) {
-    results.push_back(completed);
-    if (results.size() == 1) {
-      ShowRewarded();
-    }
-  });
-  Play(HouseAds::kRewardedLength + 0.1);
-  ASSERT_EQ(results, std::vector<bool>{true});
-  EXPECT_TRUE(package().IsRewardedOnScreen()) << "the next one is on screen";
-  Play(HouseAds::kRewardedLength - 0.5);
-  EXPECT_EQ(results.size(), 1u) << "the second video starts from its beginning";
-  Play(1.0);
-  EXPECT_EQ(results, (std::vector<bool>{true, true}));
-}
-
-TEST_F(HouseAdsTest, AStalledFrameDoesNotSkipTheVideo) {
-  ShowRewarded();
-  houseAds.Update(kStep);
-  houseAds.Update(60.0);
-  EXPECT_TRUE(results.empty());
-}
-
-TEST_F(HouseAdsTest, TheInterstitialClosesOnlyAfterItsCountdown) {
+TEST_F(HouseAdsTest, TheInterstitialsCloseControlWaitsForThePackagesCountdown) {
   package().ShowInterstitial();
-  Play(HouseAds::kInterstitialCountdown - 0.5);
+  Play(ads::AdsPackage::kInterstitialCountdown.value - 0.5);
   ClickClose();
   EXPECT_TRUE(houseAds.PressHighlighted()) << "the press is taken";
   EXPECT_TRUE(package().IsInterstitialOnScreen()) << "but the countdown is still running";
@@ -120,17 +85,6 @@ TEST_F(HouseAdsTest, TheInterstitialClosesOnlyAfterItsCountdown) {
   EXPECT_FALSE(package().IsInterstitialOnScreen());
 }
 
-TEST_F(HouseAdsTest, EachInterstitialHasItsOwnCountdown) {
-  package().ShowInterstitial();
-  Play(HouseAds::kInterstitialCountdown + 0.5);
-  ASSERT_TRUE(houseAds.PressHighlighted());
-  ASSERT_FALSE(package().IsInterstitialOnScreen());
-  package().ShowInterstitial();
-  Play(0.5);
-  houseAds.PressHighlighted();
-  EXPECT_TRUE(package().IsInterstitialOnScreen());
-}
-
 TEST_F(HouseAdsTest, AGamepadPressClosesTheVideoOnlyOnceItsCloseControlIsHighlighted) {
   ShowRewarded();
   Play(1.0);
@@ -139,6 +93,21 @@ TEST_F(HouseAdsTest, AGamepadPressClosesTheVideoOnlyOnceItsCloseControlIsHighlig
   EXPECT_TRUE(houseAds.Navigate());
   EXPECT_TRUE(houseAds.PressHighlighted());
   EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+TEST_F(HouseAdsTest, TheNextVideoStartsWithoutTheHighlightOfTheOneBefore) {
+  package().ShowRewarded([this](bool completed, std::string) {
+    results.push_back(completed);
+    ShowRewarded();
+  });
+  Play(1.0);
+  ASSERT_TRUE(houseAds.Navigate());
+  Play(ads::AdsPackage::kRewardedLength.value);
+  ASSERT_EQ(results, std::vector<bool>{true});
+  ASSERT_TRUE(package().IsRewardedOnScreen());
+  EXPECT_TRUE(houseAds.PressHighlighted());
+  EXPECT_TRUE(package().IsRewardedOnScreen()) << "a stray press must not close the next one";
+  EXPECT_EQ(results, std::vector<bool>{true});
 }
 
 TEST_F(HouseAdsTest, FullScreenAdvertisementsTakeEveryPressTheBannerOnlyItsOwn) {

@@ -316,7 +316,9 @@ TEST_F(UiRendererTest, AFullScreenAdvertisementTakesEveryPressUntilItIsClosed) {
   const glm::vec2 close{1280.0f - 52.0f, 52.0f};
   ClickAt(close);
   EXPECT_TRUE(ads.IsInterstitialOnScreen()) << "not before the countdown";
+  // The countdown is the package's, on the real time a window's run hands it.
   for (int i = 0; i < 16; ++i) {
+    ads.Advance(engine::RealSeconds{0.25});
     ui.Render(Engine(), kSize, 0.25);
   }
   ClickAt(close);
