@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/ScriptHost.h"
-#include "platform/backend/WindowSession.h"
+#include "platform/backend/window/WindowSession.h"
 
 class WindowRun final : public ScriptHost {
  public:

@@ -1,0 +1,152 @@
+#include "platform/backend/audio/AudioOutput.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/backend/audio/SoundSynth.h"
+#include "platform/backend/audio/SynthVoices.h"
+#include "platform/backend/audio/VoiceMixer.h"
+#include "platform/engine/AudioMixer.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace backend {
+
+namespace {
+
+// About 11 ms a buffer: a click answers a press without a noticeable delay.
+constexpr Uint16 kBufferFrames = 512;
+
+// What SDL's audio thread reads; the main thread changes it only under the device lock.
+struct MixTarget {
+  VoiceMixer mixer;
+  int channels = 2;
+};
+
+void SDLCALL MixInto(void* userdata, Uint8* stream, int bytes) {
+  auto& target = *static_cast<MixTarget*>(userdata);
+  const int frames = bytes / static_cast<int>(sizeof(float)) / target.channels;
+  target.mixer.Mix(reinterpret_cast<float*>(stream), frames, target.channels);
+}
+
+std::uint64_t KeyOf(const engine::AudioSource& source) {
+  return reinterpret_cast<std::uintptr_t>(&source);
+}
+
+}  // namespace
+
+struct AudioOutput::State {
+  SDL_AudioDeviceID device = 0;
+  bool ownsSubsystem = false;  // initialised here, so closed here
+  MixTarget target;
+  // Each clip is made once and kept: the mixer plays straight from these samples.
+  std::unordered_map<std::string, std::vector<float>> clips;
+  std::vector<LoopRequest> loops;
+  std::vector<std::pair<ClipView, VoiceSettings>> oneShots;
+
+  ClipView Clip(const std::string& name);
+  void Close();
+};
+
+ClipView AudioOutput::State::Clip(const std::string& name) {
+  auto found = clips.find(name);
+  if (found == clips.end()) {
+    std::optional<std::vector<float>> made = SynthesizeClip(name);
+    if (!made) {
+      engine::LogWarning("No sound is made for the clip \"" + name + "\"; it plays a soft blip");
+      made = DefaultBlip();
+    }
+    found = clips.emplace(name, std::move(*made)).first;
+  }
+  return {found->second.data(), found->second.size()};
+}
+
+void AudioOutput::State::Close() {
+  if (device != 0) {
+    SDL_CloseAudioDevice(device);
+    device = 0;
+  }
+  if (ownsSubsystem) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ownsSubsystem = false;
+  }
+}
+
+AudioOutput::AudioOutput() : state_(std::make_unique<State>()) {}
+
+AudioOutput::~AudioOutput() {
+  // The audio thread stops before the clips and the mixer it reads go away.
+  state_->Close();
+}
+
+bool AudioOutput::Open(std::string& error) {
+  if (state_->device != 0) {
+    return true;
+  }
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error = std::string("SDL audio could not start: ") + SDL_GetError();
+      return false;
+    }
+    state_->ownsSubsystem = true;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = synth::kSampleRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 2;
+  wanted.samples = kBufferFrames;
+  wanted.callback = MixInto;
+  wanted.userdata = &state_->target;
+  SDL_AudioSpec obtained{};
+  // Any other rate or format is converted by SDL, so clips play at their own rate.
+  state_->device =
+      SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (state_->device == 0) {
+    error = std::string("No audio output: ") + SDL_GetError();
+    state_->Close();
+    return false;
+  }
+  state_->target.channels = obtained.channels;
+  SDL_PauseAudioDevice(state_->device, 0);
+  return true;
+}
+
+void AudioOutput::Update(engine::Engine& engine) {
+  engine::AudioMixer& audio = engine.Audio();
+  const std::vector<engine::OneShot> posted = audio.TakeOneShots();
+  if (state_->device == 0) {
+    return;
+  }
+  // Clips are made and looked up before the audio thread is held off, so it waits only for
+  // the hand-over below.
+  state_->loops.clear();
+  for (const engine::AudioSource* source : audio.Sources()) {
+    if (source->loop && source->IsPlaying() && !source->clip.empty()) {
+      state_->loops.push_back({KeyOf(*source),
+                               state_->Clip(source->clip),
+                               {source->volume, source->pitch, source->priority}});
+    }
+  }
+  state_->oneShots.clear();
+  for (const engine::OneShot& shot : posted) {
+    state_->oneShots.emplace_back(state_->Clip(shot.clip),
+                                  VoiceSettings{shot.volume, shot.pitch, shot.priority});
+  }
+  SDL_LockAudioDevice(state_->device);
+  VoiceMixer& mixer = state_->target.mixer;
+  mixer.SetPaused(audio.IsPaused());
+  mixer.FollowLoops(state_->loops);
+  for (const auto& [clip, settings] : state_->oneShots) {
+    mixer.PlayOnce(clip, settings);
+  }
+  SDL_UnlockAudioDevice(state_->device);
+}
+
+}  // namespace backend

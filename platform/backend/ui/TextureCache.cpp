@@ -1,0 +1,98 @@
+#include "platform/backend/ui/TextureCache.h"
+
+#include <cstddef>
+#include <string>
+
+#include <stb_image.h>
+
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+
+namespace backend {
+namespace {
+
+// The UI's pictures are at most 512 pixels square, a few hundred kilobytes at most.
+constexpr std::size_t kMaxPictureBytes = 16u << 20;
+
+// Premultiplied, so filtering never bleeds the colour of transparent pixels into edges.
+void Premultiply(unsigned char* rgba, std::size_t pixels) {
+  for (std::size_t i = 0; i < pixels; ++i) {
+    unsigned char* p = rgba + i * 4;
+    const unsigned alpha = p[3];
+    for (int c = 0; c < 3; ++c) {
+      p[c] = static_cast<unsigned char>((p[c] * alpha + 127u) / 255u);
+    }
+  }
+}
+
+GLuint Upload(const unsigned char* rgba, int width, int height) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return texture;
+}
+
+// Why a picture read as file gave no pixels.
+std::string FailureReason(const engine::FileRead& file) {
+  switch (file.outcome) {
+    case engine::ReadOutcome::Read:
+      return stbi_failure_reason();
+    case engine::ReadOutcome::Missing:
+      return "no such file";
+    case engine::ReadOutcome::TooLarge:
+    case engine::ReadOutcome::Failed:
+      break;
+  }
+  return file.error;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+  for (const auto& [path, picture] : pictures_) {
+    glDeleteTextures(1, &picture.texture);
+  }
+}
+
+const Picture* TextureCache::Find(const std::string& path) {
+  auto [it, inserted] = pictures_.try_emplace(path);
+  if (inserted) {
+    it->second = Load(path);
+  }
+  return it->second.texture != 0 ? &it->second : nullptr;
+}
+
+// Read as the save file is, so a FIFO or a device in place of a picture never blocks the
+// window: only a regular file is decoded.
+Picture TextureCache::Load(const std::string& path) const {
+  const engine::FileRead file = engine::ReadWholeFile(assetsDir_ / path, kMaxPictureBytes);
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* rgba = nullptr;
+  if (file.outcome == engine::ReadOutcome::Read) {
+    rgba =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.bytes.data()),
+                              static_cast<int>(file.bytes.size()), &width, &height, &channels, 4);
+  }
+  if (rgba == nullptr) {
+    engine::LogError("UI picture " + path + " cannot be read (" + FailureReason(file) +
+                     "); it is drawn as its colour");
+    return {};
+  }
+  Premultiply(rgba, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const Picture picture{Upload(rgba, width, height), width, height};
+  stbi_image_free(rgba);
+  return picture;
+}
+
+}  // namespace backend

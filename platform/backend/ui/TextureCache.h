@@ -1,0 +1,41 @@
+// The UI's pictures as GL textures, each loaded from the assets folder the first time it is
+// drawn and kept for the renderer's life. A picture that cannot be read (missing, not a regular
+// file, not an image) is reported once with an error line; the caller then draws the image as
+// its plain colour.
+// Needs a current OpenGL 3.3 core context for its whole life.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "platform/backend/render/GlApi.h"
+
+namespace backend {
+
+struct Picture {
+  GLuint texture = 0;
+  int width = 0;
+  int height = 0;
+};
+
+class TextureCache {
+ public:
+  TextureCache() = default;
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  void SetAssetsDir(std::filesystem::path assetsDir) { assetsDir_ = std::move(assetsDir); }
+  // The picture at the asset path ("textures/ui/coin.png"); nullptr when it cannot be read.
+  const Picture* Find(const std::string& path);
+
+ private:
+  Picture Load(const std::string& path) const;
+
+  std::filesystem::path assetsDir_;
+  // A picture that failed stays here with texture 0, so it is reported only once.
+  std::unordered_map<std::string, Picture> pictures_;
+};
+
+}  // namespace backend

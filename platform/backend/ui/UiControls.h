@@ -1,0 +1,34 @@
+// What the pointer and the gamepad do to controls: press a button or tick box through the
+// same calls as the headless script, drag a slider, and move the navigation highlight among
+// the controls a player can reach.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/backend/ui/UiLayout.h"
+
+namespace backend {
+
+// Button::Press or Toggle::Press of the control; a slider is not pressed.
+void PressControl(engine::SceneObject& control);
+
+// Sets a slider control's value from a point along its rectangle.
+void DragSlider(const std::vector<UiItem>& items, engine::SceneObject& control,
+                const glm::vec2& point);
+
+// Moves a slider control's value by a tenth of its range per step; false when it is no slider.
+bool StepSlider(engine::SceneObject& control, int steps);
+
+// The controls navigation can reach: shown, interactable, and on top at their own centre (so
+// nothing behind a full-screen panel is reachable).
+std::vector<const UiItem*> ReachableControls(const std::vector<UiItem>& items);
+
+// The control the highlight moves to from current in the direction (dx right, dy down the
+// screen). With no current highlight among the reachable controls: the largest of them.
+// nullptr when no control is reachable; current when none lies in that direction.
+engine::SceneObject* NextHighlight(const std::vector<UiItem>& items,
+                                   const engine::SceneObject* current, int dx, int dy);
+
+}  // namespace backend

@@ -1,0 +1,152 @@
+#include "platform/backend/ui/UiLayout.h"
+
+#include <algorithm>
+
+#include "platform/engine/AppearAnimation.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Slider.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/Toggle.h"
+
+namespace backend {
+namespace {
+
+// Uniform scale then offset: how the appear animations above an object move its rectangle.
+struct Placement {
+  float scale = 1.0f;
+  glm::vec2 offset{0.0f};
+
+  glm::vec2 Apply(const glm::vec2& point) const { return point * scale + offset; }
+  // This placement after a scale about a centre.
+  Placement ScaledAbout(const glm::vec2& centre, float by) const {
+    return {scale * by, offset + scale * (centre - by * centre)};
+  }
+};
+
+bool IsControl(const engine::SceneObject& object) {
+  return object.GetComponent<engine::Button>() != nullptr ||
+         object.GetComponent<engine::Toggle>() != nullptr ||
+         object.GetComponent<engine::Slider>() != nullptr;
+}
+
+class Collector {
+ public:
+  explicit Collector(std::vector<UiItem>& items) : items_(items) {}
+
+  void Visit(engine::SceneObject& object, const engine::UiRect& parentRect, Placement placement,
+             engine::SceneObject* control) {
+    if (!object.ActiveSelf()) {
+      return;
+    }
+    const auto* rectTransform = object.GetComponent<engine::RectTransform>();
+    const engine::UiRect rect = rectTransform ? rectTransform->Resolve(parentRect) : parentRect;
+    if (const auto* appear = object.GetComponent<engine::AppearAnimation>()) {
+      placement = placement.ScaledAbout((rect.min + rect.max) * 0.5f, appear->Scale());
+    }
+    if (placement.scale <= 0.0f) {
+      return;
+    }
+    if (IsControl(object)) {
+      control = &object;
+    }
+    Add(object, rect, placement, control);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+      Visit(*object.Child(i), rect, placement, control);
+    }
+  }
+
+ private:
+  void Add(engine::SceneObject& object, const engine::UiRect& rect, const Placement& placement,
+           engine::SceneObject* control) {
+    UiItem item;
+    item.object = &object;
+    item.rect = {placement.Apply(rect.min), placement.Apply(rect.max)};
+    item.scale = placement.scale;
+    item.image = object.GetComponent<engine::Image>();
+    if (item.image != nullptr && !item.image->enabled) {
+      item.image = nullptr;
+    }
+    item.text = object.GetComponent<engine::Text>();
+    item.slider = object.GetComponent<engine::Slider>();
+    if (item.image == nullptr && item.text == nullptr && item.slider == nullptr &&
+        control != &object) {
+      return;
+    }
+    item.control = control;
+    item.takesPointer = item.image != nullptr || control == &object;
+    items_.push_back(item);
+  }
+
+  std::vector<UiItem>& items_;
+};
+
+}  // namespace
+
+UiFrame UiFrame::For(FrameSize size) {
+  UiFrame frame;
+  frame.pixels = size;
+  if (size.width > 0 && size.height > 0) {
+    const float width = static_cast<float>(size.width);
+    const float height = static_cast<float>(size.height);
+    // Scaled by the height; a window narrower than the reference shape is scaled by its width
+    // instead, so the authored screen never loses its sides.
+    frame.scale = std::min(height / kReferenceHeight, width / kReferenceWidth);
+    frame.reference = {width / frame.scale, height / frame.scale};
+  }
+  return frame;
+}
+
+glm::vec2 UiFrame::ToPixels(const glm::vec2& point) const {
+  return {point.x * scale, (reference.y - point.y) * scale};
+}
+
+glm::vec2 UiFrame::ToReference(const glm::vec2& pixel) const {
+  return {pixel.x / scale, reference.y - pixel.y / scale};
+}
+
+std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2& reference) {
+  std::vector<UiItem> items;
+  Collector collector(items);
+  const engine::UiRect screen{{0.0f, 0.0f}, reference};
+  for (const engine::Scene* scene : engine.LoadedScenes()) {
+    for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+      collector.Visit(*scene->Root(i), screen, Placement{}, nullptr);
+    }
+  }
+  return items;
+}
+
+int HitTest(const std::vector<UiItem>& items, const glm::vec2& point) {
+  for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
+    const UiItem& item = items[static_cast<std::size_t>(i)];
+    if (item.takesPointer && item.rect.Contains(point)) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+engine::SceneObject* ControlAt(const std::vector<UiItem>& items, const glm::vec2& point) {
+  const int hit = HitTest(items, point);
+  return hit >= 0 ? items[static_cast<std::size_t>(hit)].control : nullptr;
+}
+
+bool IsInteractable(const engine::SceneObject& control) {
+  if (!control.ActiveInHierarchy()) {
+    return false;
+  }
+  if (const auto* button = control.GetComponent<engine::Button>()) {
+    return button->interactable;
+  }
+  if (const auto* toggle = control.GetComponent<engine::Toggle>()) {
+    return toggle->interactable;
+  }
+  const auto* slider = control.GetComponent<engine::Slider>();
+  return slider != nullptr && slider->interactable;
+}
+
+}  // namespace backend

@@ -1,0 +1,63 @@
+// Where the shown UI objects of the loaded scenes lie on screen this moment, in draw order
+// (scene order: parents before children, later siblings on top), and which one takes a
+// pointer. Rebuilt for every frame and every pointer event, never kept across a frame: the
+// engine may free objects between them.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/backend/window/FrameSize.h"
+#include "platform/engine/RectTransform.h"
+
+namespace engine {
+class Engine;
+class Image;
+class SceneObject;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace backend {
+
+// The reference screen for a window: 720 units high and as wide as the window's shape allows;
+// at least 1280 wide, taller instead, when the window is narrower than 16:9.
+struct UiFrame {
+  FrameSize pixels;
+  float scale = 1.0f;  // pixels per reference unit
+  glm::vec2 reference{kReferenceWidth, kReferenceHeight};
+
+  static UiFrame For(FrameSize size);
+  // Reference units (origin bottom left) to pixels (origin top left), and back.
+  glm::vec2 ToPixels(const glm::vec2& point) const;
+  glm::vec2 ToReference(const glm::vec2& pixel) const;
+};
+
+struct UiItem {
+  engine::SceneObject* object = nullptr;
+  // After the appear animations of the object and its ancestors; reference units.
+  engine::UiRect rect;
+  // The appear animations' combined scale, which texts and corners follow.
+  float scale = 1.0f;
+  engine::Image* image = nullptr;  // shown only while enabled
+  engine::Text* text = nullptr;
+  engine::Slider* slider = nullptr;
+  // The object itself or its nearest ancestor with a button, tick box or slider.
+  engine::SceneObject* control = nullptr;
+  // Takes the pointer: an enabled image, or a control without one.
+  bool takesPointer = false;
+};
+
+std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2& reference);
+
+// The topmost item under the point that takes the pointer; -1 when none does.
+int HitTest(const std::vector<UiItem>& items, const glm::vec2& point);
+
+// The control the pointer at the point would press; nullptr when the topmost item has none.
+engine::SceneObject* ControlAt(const std::vector<UiItem>& items, const glm::vec2& point);
+
+// Shown, interactable button, tick box or slider.
+bool IsInteractable(const engine::SceneObject& control);
+
+}  // namespace backend

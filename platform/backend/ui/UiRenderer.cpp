@@ -1,0 +1,210 @@
+#include "platform/backend/ui/UiRenderer.h"
+
+#include <algorithm>
+
+#include <imgui.h>
+
+#include "platform/backend/ui/HouseAds.h"
+#include "platform/backend/ui/ImGuiGlRenderer.h"
+#include "platform/backend/ui/TextureCache.h"
+#include "platform/backend/ui/UiControls.h"
+#include "platform/backend/ui/UiFonts.h"
+#include "platform/backend/ui/UiLayout.h"
+#include "platform/backend/ui/UiPainter.h"
+#include "platform/backend/ui/UiText.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Slider.h"
+
+namespace backend {
+
+struct UiRenderer::State {
+  ImGuiContext* context = nullptr;
+  ImGuiGlRenderer gl;
+  TextureCache textures;
+  UiFonts fonts;
+  UiText text{fonts};
+  UiPainter painter{textures, text};
+  HouseAds ads{text};
+  // The size last drawn: pointer events between frames are placed on that screen.
+  FrameSize size;
+  glm::vec2 pointer{0.0f};
+  bool pointerKnown = false;
+  // The control the pointer went down on, or the advertisement that took the press.
+  engine::ObjectRef pressed;
+  bool adTookPress = false;
+  engine::ObjectRef highlighted;
+  double seconds = 0.0;
+  bool fontFailureReported = false;
+
+  UiFrame Frame() const { return UiFrame::For(size); }
+  std::vector<UiItem> Items(const engine::Engine& engine) const {
+    return CollectUiItems(engine, Frame().reference);
+  }
+  glm::vec2 PointAt(float x, float y) const { return Frame().ToReference({x, y}); }
+  bool FontsReady();
+};
+
+bool UiRenderer::State::FontsReady() {
+  ImGuiIO& io = ImGui::GetIO();
+  bool rebuilt = false;
+  std::string error;
+  if (!fonts.Build(Frame().scale, rebuilt, error)) {
+    if (!fontFailureReported) {
+      engine::LogError("The UI cannot draw text: " + error);
+      fontFailureReported = true;
+    }
+    return false;
+  }
+  if (rebuilt) {
+    gl.UploadFontAtlas(*io.Fonts);
+    text.Forget();
+  }
+  return true;
+}
+
+UiRenderer::UiRenderer() : state_(std::make_unique<State>()) {}
+
+UiRenderer::~UiRenderer() {
+  if (state_->context != nullptr) {
+    ImGui::DestroyContext(state_->context);
+  }
+}
+
+bool UiRenderer::Init(const std::filesystem::path& assetsDir, std::string& error) {
+  if (!state_->fonts.FilesPresent(error)) {
+    return false;
+  }
+  state_->fonts.WaitForPrepared();
+  state_->context = ImGui::CreateContext(&state_->fonts.Atlas());
+  ImGui::SetCurrentContext(state_->context);
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  io.BackendRendererName = "missiondrive-gl33";
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  state_->textures.SetAssetsDir(assetsDir);
+  return state_->gl.Init(error);
+}
+
+void UiRenderer::PrepareFonts(FrameSize expected) {
+  state_->fonts.Prepare(UiFrame::For(expected).scale);
+}
+
+void UiRenderer::PointerMoved(engine::Engine& engine, float x, float y) {
+  state_->pointer = {x, y};
+  state_->pointerKnown = true;
+  engine::SceneObject* held = state_->pressed.Get();
+  if (held != nullptr && held->GetComponent<engine::Slider>() != nullptr) {
+    DragSlider(state_->Items(engine), *held, state_->PointAt(x, y));
+  }
+}
+
+void UiRenderer::PointerDown(engine::Engine& engine, float x, float y) {
+  state_->pointer = {x, y};
+  state_->pointerKnown = true;
+  state_->highlighted = {};
+  state_->pressed = {};
+  state_->adTookPress = state_->ads.TakesPointer(state_->Frame(), {x, y});
+  if (state_->adTookPress) {
+    state_->ads.PointerDown(state_->Frame(), {x, y});
+    return;
+  }
+  const std::vector<UiItem> items = state_->Items(engine);
+  engine::SceneObject* control = ControlAt(items, state_->PointAt(x, y));
+  if (control == nullptr) {
+    return;
+  }
+  state_->pressed = control->Ref();
+  if (control->GetComponent<engine::Slider>() != nullptr) {
+    DragSlider(items, *control, state_->PointAt(x, y));
+  }
+}
+
+void UiRenderer::PointerUp(engine::Engine& engine, float x, float y) {
+  state_->pointer = {x, y};
+  engine::SceneObject* held = state_->pressed.Get();
+  state_->pressed = {};
+  if (state_->adTookPress) {
+    state_->adTookPress = false;
+    state_->ads.PointerUp(state_->Frame(), {x, y});
+    return;
+  }
+  // An advertisement that came up while the button was held takes the press.
+  if (held == nullptr || state_->ads.IsFullScreenShown()) {
+    return;
+  }
+  if (ControlAt(state_->Items(engine), state_->PointAt(x, y)) == held &&
+      held->GetComponent<engine::Slider>() == nullptr) {
+    PressControl(*held);
+  }
+}
+
+void UiRenderer::Navigate(engine::Engine& engine, int dx, int dy) {
+  if (state_->ads.Navigate()) {
+    return;
+  }
+  engine::SceneObject* current = state_->highlighted.Get();
+  if (current != nullptr && dx != 0 && dy == 0 && StepSlider(*current, dx)) {
+    return;
+  }
+  engine::SceneObject* next = NextHighlight(state_->Items(engine), current, dx, dy);
+  state_->highlighted = next != nullptr ? next->Ref() : engine::ObjectRef{};
+}
+
+void UiRenderer::PressHighlighted(engine::Engine& engine) {
+  if (state_->ads.PressHighlighted()) {
+    return;
+  }
+  const std::vector<UiItem> items = state_->Items(engine);
+  engine::SceneObject* current = state_->highlighted.Get();
+  const std::vector<const UiItem*> reachable = ReachableControls(items);
+  const bool canPress = std::any_of(
+      reachable.begin(), reachable.end(),
+      [current](const UiItem* item) { return current != nullptr && item->object == current; });
+  if (canPress) {
+    PressControl(*current);
+    return;
+  }
+  // Nothing highlighted yet (or it went away): the first press shows where the highlight is.
+  engine::SceneObject* next = NextHighlight(items, nullptr, 0, 0);
+  state_->highlighted = next != nullptr ? next->Ref() : engine::ObjectRef{};
+}
+
+void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSeconds) {
+  if (state_->context == nullptr || size.width <= 0 || size.height <= 0) {
+    return;
+  }
+  ImGui::SetCurrentContext(state_->context);
+  state_->size = size;
+  if (!state_->FontsReady()) {
+    return;
+  }
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(static_cast<float>(size.width), static_cast<float>(size.height));
+  io.DeltaTime = static_cast<float>(std::max(realSeconds, 1e-4));
+  state_->seconds += realSeconds;
+  ImGui::NewFrame();
+
+  const UiFrame frame = state_->Frame();
+  const std::vector<UiItem> items = state_->Items(engine);
+  UiInteraction interaction;
+  interaction.seconds = state_->seconds;
+  interaction.highlighted = state_->highlighted.Get();
+  if (state_->pointerKnown && !state_->ads.TakesPointer(frame, state_->pointer)) {
+    const engine::SceneObject* under = ControlAt(items, frame.ToReference(state_->pointer));
+    interaction.hovered = under;
+    // Held down, a control looks pressed only while the pointer stays on it.
+    if (under != nullptr && under == state_->pressed.Get()) {
+      interaction.pressed = under;
+    }
+  }
+  state_->painter.Paint(*ImGui::GetBackgroundDrawList(), items, frame, interaction);
+  state_->ads.Draw(*ImGui::GetForegroundDrawList(), frame, state_->seconds);
+
+  ImGui::Render();
+  state_->gl.Render(*ImGui::GetDrawData(), size);
+}
+
+}  // namespace backend

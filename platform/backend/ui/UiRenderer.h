@@ -1,0 +1,55 @@
+// Draws every shown UI object (images with fill, texts, buttons with hover, pressed and
+// disabled looks, tick boxes, sliders, panels, appear animations) from its UI rectangle, and
+// the advertising package's house advertisements (banner, interstitial, rewarded video) over
+// everything, with Dear ImGui's draw lists. Pointer input presses controls through the same
+// calls as the headless script (Button::Press, Toggle::Press) and the advertisements' close
+// control through the package.
+// Needs a current OpenGL 3.3 core context for its whole life.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/backend/window/FrameSize.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace backend {
+
+class UiRenderer {
+ public:
+  UiRenderer();
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // Creates the ImGui context, the font and the GL objects; pictures load from assetsDir on
+  // first use. False, with the reason in error, on failure.
+  bool Init(const std::filesystem::path& assetsDir, std::string& error);
+  // Starts baking the fonts for the size the first frame is expected to have, on a worker
+  // thread, so the bake overlaps the window's opening. Called before Init, which waits for it.
+  void PrepareFonts(FrameSize expected);
+
+  // Pointer input in drawable pixels, origin top left. A control is pressed when the button
+  // goes down and up over it.
+  void PointerMoved(engine::Engine& engine, float x, float y);
+  void PointerDown(engine::Engine& engine, float x, float y);
+  void PointerUp(engine::Engine& engine, float x, float y);
+  // Gamepad and keyboard navigation of the controls: move the highlight (dx right, dy down the
+  // screen), press it.
+  void Navigate(engine::Engine& engine, int dx, int dy);
+  void PressHighlighted(engine::Engine& engine);
+
+  // Draws over the current framebuffer; realSeconds is the real time since the last call
+  // (animations and the advertisements' pictures move with it; their timing is the package's).
+  void Render(engine::Engine& engine, FrameSize size, double realSeconds);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace backend

@@ -1,0 +1,159 @@
+#include "platform/backend/window/WindowSession.h"
+
+#include <SDL.h>
+#include <time.h>
+
+#include <chrono>
+
+#include "platform/backend/audio/AudioOutput.h"
+#include "platform/backend/render/GlApi.h"
+#include "platform/backend/render/SceneRenderer.h"
+#include "platform/backend/ui/UiRenderer.h"
+#include "platform/backend/window/DesktopBrowser.h"
+#include "platform/backend/window/InputMapper.h"
+#include "platform/backend/window/Screenshot.h"
+#include "platform/backend/window/Window.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace backend {
+
+namespace {
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Seconds since mark, moving mark to now.
+double Lap(double& mark) {
+  const double now = ThreadCpuSeconds();
+  const double lap = now - mark;
+  mark = now;
+  return lap;
+}
+
+}  // namespace
+
+WindowSession::WindowSession(engine::Engine& engine, std::filesystem::path assetsDir)
+    : engine_(engine), assetsDir_(std::move(assetsDir)) {}
+
+WindowSession::~WindowSession() {
+  engine_.App().SetUrlOpener({});
+  // The renderers need the window's context until they are gone; SDL goes last.
+  input_.reset();
+  audio_.reset();
+  ui_.reset();
+  scene_.reset();
+  window_.reset();
+  if (controllersStarted_) {
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+  SDL_Quit();
+}
+
+bool WindowSession::Open(const Options& options, std::string& error) {
+  window_ = std::make_unique<Window>(engine_.Settings());
+  ui_ = std::make_unique<UiRenderer>();
+  ui_->PrepareFonts(window_->ExpectedSize());
+  if (!window_->Open(options.vsync, error)) {
+    return false;
+  }
+  if (!ui_->Init(assetsDir_, error)) {
+    error = "the UI renderer cannot start: " + error;
+    return false;
+  }
+  audio_ = std::make_unique<AudioOutput>();
+  input_ = std::make_unique<InputMapper>(engine_, *ui_);
+  input_->SetFollowsFocus(options.followsFocus);
+  browser_ = std::make_unique<DesktopBrowser>();
+  engine_.App().SetUrlOpener(
+      [browser = browser_.get()](const std::string& url) { browser->Open(url); });
+  return true;
+}
+
+bool WindowSession::PumpEvents(double realSeconds) {
+  // The second frame starts what the first did not need, once the first is on screen.
+  if (presented_ && !started_) {
+    started_ = true;
+    StartAfterFirstFrame();
+  }
+  browser_->Reap();
+  input_->BeginEvents();
+  const float pointerScale = window_->PointerScale();
+  bool open = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) {
+      open = false;
+    } else if (!window_->HandleEvent(event)) {
+      input_->HandleEvent(event, pointerScale);
+    }
+  }
+  input_->Update(realSeconds);
+  return open;
+}
+
+std::string WindowSession::Present(double realSeconds, const std::filesystem::path& screenshot) {
+  const FrameSize size = window_->DrawableSize();
+  glViewport(0, 0, size.width, size.height);
+  double mark = ThreadCpuSeconds();
+  if (scene_) {
+    scene_->Render(engine_, size);
+  } else {
+    // The first frame is the splash screen's, all UI: the 3D renderer starts after it.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  times_.sceneCpuSeconds = Lap(mark);
+  ui_->Render(engine_, size, realSeconds);
+  times_.uiCpuSeconds = Lap(mark);
+  audio_->Update(engine_);
+  times_.audioCpuSeconds = Lap(mark);
+  ReportGlErrors();
+  std::string error;
+  if (!screenshot.empty()) {
+    error = SaveScreenshot(screenshot, size);
+  }
+  const auto swapStart = std::chrono::steady_clock::now();
+  window_->Swap();
+  times_.swapSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - swapStart).count();
+  presented_ = true;
+  return error;
+}
+
+double WindowSession::RefreshSeconds() const {
+  return window_->RefreshSeconds();
+}
+
+void WindowSession::StartAfterFirstFrame() {
+  std::string error;
+  scene_ = std::make_unique<SceneRenderer>();
+  if (!scene_->Init(error)) {
+    // The menus still work; the levels show only their UI.
+    engine::LogError("The 3D world cannot be drawn: " + error);
+    scene_.reset();
+  }
+  error.clear();
+  if (!audio_->Open(error)) {
+    engine::LogWarning("The game plays without sound: " + error);
+  }
+  // Gamepads already plugged in arrive as device-added events.
+  controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!controllersStarted_) {
+    engine::LogWarning(std::string("Gamepads cannot be used: ") + SDL_GetError());
+  }
+}
+
+void WindowSession::ReportGlErrors() {
+  const std::string errors = TakeGlErrors();
+  // Once: a broken draw repeats every frame.
+  if (!errors.empty() && !glErrorReported_) {
+    engine::LogError("OpenGL: " + errors);
+    glErrorReported_ = true;
+  }
+}
+
+}  // namespace backend

@@ -1,0 +1,103 @@
+// What a frame of the 3D world draws, without a GPU: what lies outside the sun's shadow map
+// comes first and marked unshadowed, what it reaches after, the ground last, and only solid
+// shapes inside the map cast.
+#include "platform/backend/render/SceneDrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "platform/backend/render/ShadowMap.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/SceneObject.h"
+#include "tests/fixtures/EngineFixture.h"
+
+namespace backend {
+namespace {
+
+using engine::MeshKind;
+
+class SceneDrawListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SceneObject& camera = fixture.Engine().CreateObject("Camera");
+    camera.SetTag("MainCamera");
+  }
+
+  void Add(const std::string& name, MeshKind mesh, const glm::vec3& position,
+           const glm::vec3& scale = glm::vec3(1.0f)) {
+    engine::SceneObject& object = fixture.Engine().CreateObject(name);
+    object.SetPosition(position);
+    object.LocalTransform().localScale = scale;
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1.0f});
+  }
+
+  // The camera at the origin looking along +Z, the shadow map around a point ahead of it.
+  void GatherAndCull() {
+    list.Gather(fixture.Engine());
+    const glm::mat4 view = glm::perspectiveLH_NO(glm::radians(60.0f), 16.0f / 9.0f, 0.3f, 290.0f);
+    const glm::mat4 sun =
+        SunProjection({0.0f, 0.0f, 18.0f}, list.Sun().direction, 30.0f, 150.0f, 1024);
+    list.Cull(view, sun);
+  }
+
+  float DepthOf(const DrawBatch& batch) const { return list.Instances()[batch.first].model[3].z; }
+
+  EngineFixture fixture;
+  SceneDrawList list;
+};
+
+TEST_F(SceneDrawListTest, WhatTheShadowMapMissesIsDrawnFirstAndUnshadowed) {
+  Add("Ground", MeshKind::Plane, {0.0f, 0.0f, 100.0f}, {400.0f, 1.0f, 400.0f});
+  Add("Near box", MeshKind::Box, {0.0f, 1.0f, 12.0f});
+  Add("Far box", MeshKind::Box, {0.0f, 1.0f, 150.0f});
+  Add("Far post", MeshKind::Cylinder, {5.0f, 1.0f, 140.0f});
+  Add("Near post", MeshKind::Cylinder, {-3.0f, 1.0f, 8.0f});
+  GatherAndCull();
+
+  const std::vector<DrawBatch>& opaque = list.Opaque();
+  ASSERT_EQ(opaque.size(), 5u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_FALSE(opaque[i].shadowed) << i;
+    EXPECT_GT(DepthOf(opaque[i]), 100.0f) << i;
+  }
+  for (std::size_t i = 2; i < 4; ++i) {
+    EXPECT_TRUE(opaque[i].shadowed) << i;
+    EXPECT_LT(DepthOf(opaque[i]), 20.0f) << i;
+  }
+  // The ground reaches into the map, so it takes its shadows whatever its centre.
+  EXPECT_EQ(opaque[4].mesh, MeshKind::Plane);
+  EXPECT_TRUE(opaque[4].shadowed);
+
+  // Only the near solids cast: the ground is flat, the far ones are off the map.
+  std::size_t casters = 0;
+  for (const DrawBatch& batch : list.Shadow()) {
+    EXPECT_NE(batch.mesh, MeshKind::Plane);
+    EXPECT_LT(DepthOf(batch), 20.0f);
+    casters += batch.count;
+  }
+  EXPECT_EQ(casters, 2u);
+}
+
+TEST_F(SceneDrawListTest, OneMeshOnBothSidesOfTheMapsEdgeSplitsIntoTwoBatches) {
+  Add("Near box", MeshKind::Box, {0.0f, 1.0f, 12.0f});
+  Add("Far box", MeshKind::Box, {0.0f, 1.0f, 150.0f});
+  Add("Nearer box", MeshKind::Box, {1.0f, 1.0f, 6.0f});
+  GatherAndCull();
+
+  const std::vector<DrawBatch>& opaque = list.Opaque();
+  ASSERT_EQ(opaque.size(), 2u);
+  EXPECT_FALSE(opaque[0].shadowed);
+  EXPECT_EQ(opaque[0].count, 1u);
+  EXPECT_TRUE(opaque[1].shadowed);
+  ASSERT_EQ(opaque[1].count, 2u);
+  // Nearest first within the batch, so hidden pixels are skipped.
+  EXPECT_FLOAT_EQ(DepthOf(opaque[1]), 6.0f);
+}
+
+}  // namespace
+}  // namespace backend

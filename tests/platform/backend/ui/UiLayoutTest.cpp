@@ -1,0 +1,176 @@
+// Where the UI lies and what takes the pointer, without a screen: the reference screen for a
+// window's shape, the topmost shown image under the pointer and the control it belongs to, the
+// appear animation's scale about the centre, and the navigation among reachable controls.
+#include "platform/backend/ui/UiLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/backend/ui/UiControls.h"
+#include "platform/engine/AppearAnimation.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Slider.h"
+#include "platform/engine/Text.h"
+#include "tests/fixtures/EngineFixture.h"
+
+namespace backend {
+namespace {
+
+using engine::SceneObject;
+
+TEST(UiFrameTest, TheReferenceScreenFollowsTheWindowsShape) {
+  struct Case {
+    FrameSize size;
+    float scale;
+    glm::vec2 reference;
+  };
+  for (const Case& c :
+       {Case{{1280, 720}, 1.0f, {1280, 720}}, Case{{1920, 1080}, 1.5f, {1280, 720}},
+        Case{{2560, 720}, 1.0f, {2560, 720}}, Case{{1024, 768}, 0.8f, {1280, 960}}}) {
+    SCOPED_TRACE(std::to_string(c.size.width) + "x" + std::to_string(c.size.height));
+    const UiFrame frame = UiFrame::For(c.size);
+    EXPECT_FLOAT_EQ(frame.scale, c.scale);
+    EXPECT_FLOAT_EQ(frame.reference.x, c.reference.x);
+    EXPECT_FLOAT_EQ(frame.reference.y, c.reference.y);
+    const glm::vec2 topLeftPixel = frame.ToPixels({0.0f, frame.reference.y});
+    EXPECT_FLOAT_EQ(topLeftPixel.x, 0.0f);
+    EXPECT_FLOAT_EQ(topLeftPixel.y, 0.0f);
+    const glm::vec2 back = frame.ToReference(frame.ToPixels({100.0f, 200.0f}));
+    EXPECT_FLOAT_EQ(back.x, 100.0f);
+    EXPECT_FLOAT_EQ(back.y, 200.0f);
+  }
+}
+
+class UiLayoutTest : public ::testing::Test {
+ protected:
+  // A UI object of the size, its centre at the reference point within its parent.
+  SceneObject& Add(const char* name, SceneObject* parent, glm::vec2 centre, glm::vec2 size) {
+    SceneObject& object = fixture.Engine().CreateObject(name, parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+    rect.anchoredPosition = centre;
+    rect.sizeDelta = size;
+    return object;
+  }
+  SceneObject& AddButton(const char* name, glm::vec2 centre, glm::vec2 size = {100, 50}) {
+    SceneObject& button = Add(name, nullptr, centre, size);
+    button.AddComponent<engine::Image>();
+    button.AddComponent<engine::Button>();
+    return button;
+  }
+  std::vector<UiItem> Items() { return CollectUiItems(fixture.Engine(), {1280.0f, 720.0f}); }
+  const char* ControlNameAt(glm::vec2 point) {
+    const std::vector<UiItem> items = Items();
+    const SceneObject* control = ControlAt(items, point);
+    return control != nullptr ? control->Name().c_str() : "none";
+  }
+
+  EngineFixture fixture;
+};
+
+TEST_F(UiLayoutTest, TheTopmostShownImageTakesThePointerForItsControl) {
+  SceneObject& back = AddButton("Back", {100, 100});
+  SceneObject& card = AddButton("Card", {400, 100}, {200, 150});
+  Add("Picture", &card, {100, 75}, {80, 80}).AddComponent<engine::Image>();
+  SceneObject& label = Add("Label", nullptr, {700, 100}, {100, 50});
+  label.AddComponent<engine::Text>().text = "Go";
+  label.AddComponent<engine::Button>();
+  Add("Caption", nullptr, {100, 300}, {200, 50}).AddComponent<engine::Text>().text = "Hello";
+  Add("Ghost", nullptr, {400, 100}, {300, 300}).AddComponent<engine::Image>().SetEnabled(false);
+  SceneObject& panel = Add("Panel", nullptr, {640, 360}, {1280, 720});
+  panel.AddComponent<engine::Image>().color = {0, 0, 0, 0.5f};
+  panel.SetActive(false);
+
+  EXPECT_STREQ(ControlNameAt({100, 100}), "Back");
+  EXPECT_STREQ(ControlNameAt({400, 100}), "Card") << "its picture, beneath a disabled image";
+  EXPECT_STREQ(ControlNameAt({700, 100}), "Label") << "a control without an image";
+  EXPECT_STREQ(ControlNameAt({100, 300}), "none") << "a plain text takes nothing";
+  panel.SetActive(true);
+  EXPECT_STREQ(ControlNameAt({100, 100}), "none") << "the full-screen panel lies on top";
+  EXPECT_EQ(HitTest(Items(), {100, 100}), static_cast<int>(Items().size()) - 1);
+  back.SetActive(false);
+  panel.SetActive(false);
+  EXPECT_STREQ(ControlNameAt({100, 100}), "none") << "a hidden button is not there";
+}
+
+TEST_F(UiLayoutTest, AnAppearAnimationScalesTheObjectAndItsChildrenAboutItsCentre) {
+  SceneObject& card = Add("Card", nullptr, {400, 300}, {200, 100});
+  card.AddComponent<engine::Image>();
+  Add("Corner", &card, {190, 90}, {20, 20}).AddComponent<engine::Image>();
+  auto& appear = card.AddComponent<engine::AppearAnimation>();
+  appear.startDelay = 0.5f;
+  appear.duration = 0.0f;
+  appear.Rebuild();
+  EXPECT_TRUE(Items().empty()) << "nothing of it before it appears";
+  fixture.Frames(40);
+  ASSERT_EQ(Items().size(), 2u);
+  EXPECT_EQ(Items()[1].rect.max, glm::vec2(500, 350)) << "whole once it has appeared";
+
+  appear.enabled = true;
+  appear.startDelay = 0.0f;
+  appear.duration = 1.0f;
+  appear.Rebuild();
+  appear.Restart();
+  fixture.Frames(8);
+  const float scale = appear.Scale();
+  ASSERT_GT(scale, 0.2f);
+  ASSERT_LT(scale, 0.8f);
+  const std::vector<UiItem> items = Items();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_NEAR(items[0].rect.min.x, 400 - 100 * scale, 1e-3);
+  EXPECT_NEAR(items[0].rect.max.y, 300 + 50 * scale, 1e-3);
+  EXPECT_NEAR(items[1].rect.max.x, 400 + 100 * scale, 1e-3) << "the child moves in with it";
+  EXPECT_NEAR(items[1].rect.min.y, 300 + 30 * scale, 1e-3);
+  EXPECT_FLOAT_EQ(items[1].scale, scale);
+}
+
+TEST_F(UiLayoutTest, NavigationMovesAmongTheReachableControls) {
+  SceneObject& topLeft = AddButton("TopLeft", {200, 500});
+  AddButton("TopRight", {600, 500});
+  AddButton("BottomLeft", {220, 200});
+  AddButton("Far", {1100, 420});
+  AddButton("Off", {400, 500}).GetComponent<engine::Button>()->SetInteractable(false);
+  AddButton("Big", {900, 100}, {200, 100});
+  struct Case {
+    const char* from;
+    int dx;
+    int dy;
+    const char* to;
+  };
+  for (const Case& c : {Case{"TopLeft", 1, 0, "TopRight"}, Case{"TopLeft", 0, 1, "BottomLeft"},
+                        Case{"TopRight", 1, 0, "Far"}, Case{"BottomLeft", 0, -1, "TopLeft"},
+                        Case{"TopLeft", -1, 0, "TopLeft"}, Case{nullptr, 1, 0, "Big"}}) {
+    SCOPED_TRACE(std::string(c.from ? c.from : "nothing") + " " + std::to_string(c.dx) + "," +
+                 std::to_string(c.dy));
+    const SceneObject* from = c.from ? fixture.Engine().Find(c.from) : nullptr;
+    const SceneObject* to = NextHighlight(Items(), from, c.dx, c.dy);
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(to->Name(), c.to);
+  }
+  SceneObject& panel = Add("Panel", nullptr, {640, 360}, {1280, 720});
+  panel.AddComponent<engine::Image>();
+  AddButton("OnPanel", {640, 360});
+  EXPECT_EQ(NextHighlight(Items(), &topLeft, 1, 0)->Name(), "OnPanel")
+      << "what lies beneath the panel cannot be reached";
+}
+
+TEST_F(UiLayoutTest, ASliderFollowsThePointerAlongItsWidthAndStepsByATenth) {
+  SceneObject& volume = Add("Volume", nullptr, {300, 100}, {200, 20});
+  auto& slider = volume.AddComponent<engine::Slider>();
+  slider.minValue = 10.0f;
+  slider.maxValue = 20.0f;
+  float reported = 0.0f;
+  slider.onValueChanged.AddAction([&] { reported = slider.value; });
+  EXPECT_STREQ(ControlNameAt({300, 100}), "Volume");
+  DragSlider(Items(), volume, {250, 100});
+  EXPECT_FLOAT_EQ(reported, 12.5f);
+  DragSlider(Items(), volume, {900, 100});
+  EXPECT_FLOAT_EQ(slider.value, 20.0f) << "held to its end past the rectangle";
+  EXPECT_TRUE(StepSlider(volume, -2));
+  EXPECT_FLOAT_EQ(slider.value, 18.0f);
+  EXPECT_FALSE(StepSlider(AddButton("Plain", {600, 600}), 1)) << "only sliders step";
+}
+
+}  // namespace
+}  // namespace backend

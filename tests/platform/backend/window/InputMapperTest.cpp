@@ -1,0 +1,163 @@
+// The player's devices in a real window: keys and gamepad events, pushed into SDL's queue as the
+// desktop would deliver them, become the engine's driving axes, keys and focus.
+#include "platform/backend/window/InputMapper.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/fixtures/WindowFixture.h"
+
+namespace {
+
+using engine::Axis;
+
+void PushKey(SDL_Scancode scancode, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = scancode;
+  event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+  SDL_PushEvent(&event);
+}
+
+void PushStick(SDL_GameControllerAxis axis, Sint16 value) {
+  SDL_Event event{};
+  event.type = SDL_CONTROLLERAXISMOTION;
+  event.caxis.axis = static_cast<Uint8>(axis);
+  event.caxis.value = value;
+  SDL_PushEvent(&event);
+}
+
+void PushButton(SDL_GameControllerButton button, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  event.cbutton.button = static_cast<Uint8>(button);
+  event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+void PushFocus(bool gained) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&event);
+}
+
+class InputMapperTest : public WindowFixture {
+ protected:
+  float AxisValue(Axis axis) { return Engine().Input().GetAxis(axis); }
+};
+
+TEST_F(InputMapperTest, DrivingKeysMoveTheirAxisSmoothlyAndLetGo) {
+  struct Case {
+    SDL_Scancode key;
+    Axis axis;
+    float full;
+  };
+  for (const Case& c :
+       {Case{SDL_SCANCODE_UP, Axis::Throttle, 1.0f}, Case{SDL_SCANCODE_W, Axis::Throttle, 1.0f},
+        Case{SDL_SCANCODE_DOWN, Axis::Throttle, -1.0f}, Case{SDL_SCANCODE_S, Axis::Throttle, -1.0f},
+        Case{SDL_SCANCODE_LEFT, Axis::Steer, -1.0f}, Case{SDL_SCANCODE_A, Axis::Steer, -1.0f},
+        Case{SDL_SCANCODE_RIGHT, Axis::Steer, 1.0f}, Case{SDL_SCANCODE_D, Axis::Steer, 1.0f}}) {
+    SCOPED_TRACE(SDL_GetScancodeName(c.key));
+    PushKey(c.key, true);
+    Window().Frame();
+    const float first = AxisValue(c.axis) * c.full;
+    EXPECT_GT(first, 0.0f) << "moves at once";
+    EXPECT_LT(first, 1.0f) << "but not all the way in one frame";
+    Window().Wait(0.4);
+    EXPECT_EQ(AxisValue(c.axis), c.full) << "held, it reaches the end";
+    PushKey(c.key, false);
+    Window().Wait(0.3);
+    EXPECT_EQ(AxisValue(c.axis), 0.0f) << "let go, it returns to the centre";
+  }
+}
+
+TEST_F(InputMapperTest, AnAxisNoDeviceMovesKeepsWhatTheScriptSet) {
+  Engine().Input().SetAxis(Axis::Throttle, 0.7f);
+  Engine().Input().SetAxis(Axis::Steer, -0.4f);
+  Window().Frames(10);
+  EXPECT_FLOAT_EQ(AxisValue(Axis::Throttle), 0.7f);
+  EXPECT_FLOAT_EQ(AxisValue(Axis::Steer), -0.4f);
+}
+
+TEST_F(InputMapperTest, SpaceAndEscapeAreTheHandbrakeAndTheBackKey) {
+  for (const auto& [key, engineKey] : {std::pair{SDL_SCANCODE_SPACE, engine::Key::Handbrake},
+                                       std::pair{SDL_SCANCODE_ESCAPE, engine::Key::Back}}) {
+    SCOPED_TRACE(SDL_GetScancodeName(key));
+    PushKey(key, true);
+    Window().Frame();
+    EXPECT_TRUE(Engine().Input().IsDown(engineKey));
+    PushKey(key, false);
+    Window().Frame();
+    EXPECT_FALSE(Engine().Input().IsDown(engineKey));
+  }
+}
+
+TEST_F(InputMapperTest, AKeyTappedBetweenTwoFramesIsSeenDownForOneFrame) {
+  PushKey(SDL_SCANCODE_ESCAPE, true);
+  PushKey(SDL_SCANCODE_ESCAPE, false);
+  Window().Frame();
+  EXPECT_TRUE(Engine().Input().IsDown(engine::Key::Back));
+  Window().Frame();
+  EXPECT_FALSE(Engine().Input().IsDown(engine::Key::Back));
+}
+
+TEST_F(InputMapperTest, TheBackKeyLeavesTheLevelSelectionAsTheBackButtonDoes) {
+  ASSERT_EQ(Relaunch("LevelSelection"), "");
+  Window().Frames(2);
+  PushKey(SDL_SCANCODE_ESCAPE, true);
+  PushKey(SDL_SCANCODE_ESCAPE, false);
+  EXPECT_TRUE(FramesUntilScene("ModeSelection", 10));
+}
+
+TEST_F(InputMapperTest, AGamepadDrivesWithItsStickAndTriggers) {
+  PushStick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  PushStick(SDL_CONTROLLER_AXIS_LEFTX, -32767);
+  Window().Frame();
+  EXPECT_EQ(AxisValue(Axis::Throttle), 1.0f);
+  EXPECT_EQ(AxisValue(Axis::Steer), -1.0f);
+
+  // The left trigger asks for reverse: the car brakes first, then backs up.
+  PushStick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+  PushStick(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 16384);
+  PushStick(SDL_CONTROLLER_AXIS_LEFTX, 2000);
+  Window().Frame();
+  EXPECT_NEAR(AxisValue(Axis::Throttle), -0.47f, 0.01f);
+  EXPECT_EQ(AxisValue(Axis::Steer), 0.0f) << "a stick at rest inside its dead zone is centred";
+
+  PushButton(SDL_CONTROLLER_BUTTON_B, true);
+  Window().Frame();
+  EXPECT_TRUE(Engine().Input().IsDown(engine::Key::Back));
+  PushButton(SDL_CONTROLLER_BUTTON_B, false);
+  Window().Frame();
+  EXPECT_FALSE(Engine().Input().IsDown(engine::Key::Back));
+}
+
+TEST_F(InputMapperTest, TheWindowsFocusIsTheApps) {
+  // Windows opening on the shared display (this one, other tests') move the real focus once
+  // each; such an event can land behind the pushed one, so the push is repeated after it.
+  const auto pushUntil = [&](bool gained) {
+    for (int tries = 0; tries < 3 && Engine().App().IsFocused() != gained; ++tries) {
+      PushFocus(gained);
+      Window().Frame();
+    }
+    return Engine().App().IsFocused();
+  };
+  EXPECT_FALSE(pushUntil(false));
+  EXPECT_TRUE(pushUntil(true));
+}
+
+class ScriptedInputMapperTest : public InputMapperTest {
+ protected:
+  ScriptedInputMapperTest() { options_.window.followsFocus = false; }
+};
+
+TEST_F(ScriptedInputMapperTest, AScriptedRunKeepsItsFocus) {
+  PushFocus(false);
+  Window().Frame();
+  EXPECT_TRUE(Engine().App().IsFocused());
+}
+
+}  // namespace
