@@ -43,6 +43,7 @@ std::uint64_t KeyOf(const engine::AudioSource& source) {
 }  // namespace
 
 struct AudioOutput::State {
+  synth::SoundBook book;
   SDL_AudioDeviceID device = 0;
   bool ownsSubsystem = false;  // initialised here, so closed here
   MixTarget target;
@@ -58,7 +59,7 @@ struct AudioOutput::State {
 ClipView AudioOutput::State::Clip(const std::string& name) {
   auto found = clips.find(name);
   if (found == clips.end()) {
-    std::optional<std::vector<float>> made = SynthesizeClip(name);
+    std::optional<std::vector<float>> made = SynthesizeClip(book, name);
     if (!made) {
       engine::LogWarning("No sound is made for the clip \"" + name + "\"; it plays a soft blip");
       made = DefaultBlip();
@@ -79,7 +80,9 @@ void AudioOutput::State::Close() {
   }
 }
 
-AudioOutput::AudioOutput() : state_(std::make_unique<State>()) {}
+AudioOutput::AudioOutput(synth::SoundBook book) : state_(std::make_unique<State>()) {
+  state_->book = std::move(book);
+}
 
 AudioOutput::~AudioOutput() {
   // The audio thread stops before the clips and the mixer it reads go away.

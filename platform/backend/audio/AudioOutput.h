@@ -1,11 +1,14 @@
 // Plays the engine's sounds through SDL2 audio: one-shot clips, looping sources while they
 // play (music, the car engine whose pitch follows its source), the global pause. Clips are
-// made by the project: each clip name the game uses is synthesised when first needed.
+// made by the project: each clip name the game uses is synthesised from the sound book's
+// recipe when first needed.
 // Main thread updates it once per frame; SDL's audio thread only mixes what it was handed.
 #pragma once
 
 #include <memory>
 #include <string>
+
+#include "platform/backend/audio/SoundBook.h"
 
 namespace engine {
 class Engine;
@@ -15,7 +18,7 @@ namespace backend {
 
 class AudioOutput {
  public:
-  AudioOutput();
+  explicit AudioOutput(synth::SoundBook book);
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;

@@ -80,6 +80,23 @@ float MidiToHz(float midi) {
   return 440.0f * std::exp2((midi - 69.0f) / 12.0f);
 }
 
+std::optional<float> ParseNote(std::string_view name) {
+  constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+  if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') {
+    return std::nullopt;
+  }
+  int semitone = kSemitones[name[0] - 'A'];
+  std::size_t next = 1;
+  if (name[next] == '#' || name[next] == 'b') {
+    semitone += name[next] == '#' ? 1 : -1;
+    ++next;
+  }
+  if (next + 1 != name.size() || name[next] < '0' || name[next] > '9') {
+    return std::nullopt;
+  }
+  return static_cast<float>(12 * (name[next] - '0' + 1) + semitone);
+}
+
 float Noise::Next() {
   state_ ^= state_ << 13;
   state_ ^= state_ >> 17;

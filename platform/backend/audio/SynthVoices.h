@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace backend::synth {
@@ -46,6 +48,9 @@ struct Canvas {
 };
 
 float MidiToHz(float midi);
+// The midi note of a note name ("C5", "F#4", "Bb3": a letter, a sharp or flat, one octave
+// digit); nullopt for anything else.
+std::optional<float> ParseNote(std::string_view name);
 
 // Deterministic white noise in -1..1 (xorshift), so every run makes the same clips.
 class Noise {

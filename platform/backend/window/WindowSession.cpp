@@ -64,7 +64,7 @@ bool WindowSession::Open(const Options& options, std::string& error) {
     error = "the UI renderer cannot start: " + error;
     return false;
   }
-  audio_ = std::make_unique<AudioOutput>();
+  audio_ = std::make_unique<AudioOutput>(synth::SoundBook::Load(engine_));
   input_ = std::make_unique<InputMapper>(engine_, *ui_);
   input_->SetFollowsFocus(options.followsFocus);
   browser_ = std::make_unique<DesktopBrowser>();

@@ -1,6 +1,6 @@
-// The audio output on SDL's dummy driver (no sound card needed): it opens, takes the frame's
-// one-shots, names an unknown clip once in a warning, and without a device the game goes on
-// silently with the one-shots still taken.
+// The audio output on SDL's dummy driver (no sound card needed), with the shipped sound book:
+// it opens, takes the frame's one-shots, names an unknown clip once in a warning, and without
+// a device the game goes on silently with the one-shots still taken.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend/audio/AudioOutput.h"
+#include "platform/backend/audio/SoundBook.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -42,7 +43,11 @@ class AudioOutputTest : public ::testing::Test {
     return source;
   }
 
-  EngineFixture fixture;
+  backend::synth::SoundBook ShippedBook() {
+    return backend::synth::SoundBook::Load(fixture.Engine());
+  }
+
+  EngineFixture fixture{MD_ASSETS_DIR};
 
  private:
   static constexpr const char* kDriverVariable = "SDL_AUDIODRIVER";
@@ -51,7 +56,7 @@ class AudioOutputTest : public ::testing::Test {
 
 TEST_F(AudioOutputTest, OpensOnTheDummyDriverAndTakesTheFramesOneShots) {
   UseDriver("dummy");
-  backend::AudioOutput output;
+  backend::AudioOutput output{ShippedBook()};
   std::string error;
   ASSERT_TRUE(output.Open(error)) << error;
   EXPECT_TRUE(output.Open(error)) << "a second Open keeps the device";
@@ -67,7 +72,7 @@ TEST_F(AudioOutputTest, OpensOnTheDummyDriverAndTakesTheFramesOneShots) {
 
 TEST_F(AudioOutputTest, AnUnknownClipIsNamedInOneWarningAndPlaysABlip) {
   UseDriver("dummy");
-  backend::AudioOutput output;
+  backend::AudioOutput output{ShippedBook()};
   std::string error;
   ASSERT_TRUE(output.Open(error)) << error;
   engine::ScopedLogCapture log;
@@ -86,7 +91,7 @@ TEST_F(AudioOutputTest, AnUnknownClipIsNamedInOneWarningAndPlaysABlip) {
 
 TEST_F(AudioOutputTest, WithoutADeviceTheGamePlaysSilentlyAndStillTakesItsOneShots) {
   UseDriver("no_such_driver");
-  backend::AudioOutput output;
+  backend::AudioOutput output{ShippedBook()};
   std::string error;
   EXPECT_FALSE(output.Open(error));
   EXPECT_FALSE(error.empty());

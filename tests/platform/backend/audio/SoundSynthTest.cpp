@@ -1,10 +1,13 @@
-// The synthesised clips: every clip the game's data names is made, sounds, has a sensible
+// The synthesised clips, from the shipped sound book: each is sample for sample the clip the
+// game has always played; every clip the game's data names is made, sounds, has a sensible
 // length, stays below full scale and off centre; looping clips run on seamlessly into their
 // start; the countdown beeps right when its source starts; other names are not made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,8 +17,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/backend/audio/SoundBook.h"
 #include "platform/backend/audio/SoundSynth.h"
 #include "platform/backend/audio/SynthVoices.h"
+#include "tests/fixtures/EngineFixture.h"
 
 namespace {
 
@@ -62,6 +67,31 @@ const ClipUse& ClipsTheGameUses() {
   return use;
 }
 
+const backend::synth::SoundBook& ShippedBook() {
+  static const backend::synth::SoundBook book = [] {
+    EngineFixture shipped(MD_ASSETS_DIR);
+    return backend::synth::SoundBook::Load(shipped.Engine());
+  }();
+  return book;
+}
+
+std::optional<std::vector<float>> Clip(std::string_view name) {
+  return backend::SynthesizeClip(ShippedBook(), name);
+}
+
+// FNV-1a over the samples' bits: any change to a single sample changes it.
+std::uint64_t Fingerprint(const std::vector<float>& samples) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const float sample : samples) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &sample, sizeof bits);
+    for (int byte = 0; byte < 4; ++byte) {
+      hash = (hash ^ ((bits >> (8 * byte)) & 0xffu)) * 1099511628211ull;
+    }
+  }
+  return hash;
+}
+
 struct Levels {
   double seconds = 0.0;
   float peak = 0.0f;
@@ -102,24 +132,50 @@ const std::map<std::string, Expected>& ExpectedLengths() {
   return lengths;
 }
 
+TEST(SoundSynthTest, EveryShippedClipIsTheOneTheGameHasAlwaysPlayed) {
+  // Lengths and fingerprints of the clips as the synthesiser made them from its own tables,
+  // before their parameters moved into the sound book.
+  const struct {
+    const char* name;
+    std::size_t samples;
+    std::uint64_t fingerprint;
+  } clips[] = {
+      {"sounds/click.wav", 2160, 0x6274aab41dc20072},
+      {"sounds/countdown.wav", 48000, 0x1bab41360de26ffc},
+      {"sounds/engine.wav", 24000, 0xa4f86f641fcd1131},
+      {"sounds/level_complete.wav", 81600, 0x5e4a5e395811246c},
+      {"sounds/level_failed.wav", 117600, 0xbd82aba4751ffe0b},
+      {"sounds/music_gameplay.wav", 614400, 0xa36c70e06273e227},
+      {"sounds/music_menu.wav", 768000, 0xf62a13930f35bf53},
+  };
+  EXPECT_EQ(ShippedBook().clips.size(), std::size(clips));
+  for (const auto& clip : clips) {
+    SCOPED_TRACE(clip.name);
+    const std::optional<std::vector<float>> made = Clip(clip.name);
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(made->size(), clip.samples);
+    EXPECT_EQ(Fingerprint(*made), clip.fingerprint);
+  }
+}
+
 TEST(SoundSynthTest, EveryClipTheGameNamesIsMadeAndExpected) {
   const ClipUse& use = ClipsTheGameUses();
   ASSERT_FALSE(use.all.empty());
   EXPECT_TRUE(use.all.contains("sounds/engine.wav")) << "the cars carry their engine";
   for (const std::string& clip : use.all) {
     SCOPED_TRACE(clip);
-    EXPECT_TRUE(backend::SynthesizeClip(clip).has_value());
+    EXPECT_TRUE(Clip(clip).has_value());
     EXPECT_TRUE(ExpectedLengths().contains(clip));
   }
-  for (std::string_view clip : backend::SynthesizedClipNames()) {
-    EXPECT_TRUE(ExpectedLengths().contains(std::string(clip))) << clip;
+  for (const auto& [clip, recipe] : ShippedBook().clips) {
+    EXPECT_TRUE(ExpectedLengths().contains(clip)) << clip;
   }
 }
 
 TEST(SoundSynthTest, EveryClipSoundsAtASensibleLengthBelowFullScale) {
   for (const auto& [name, expected] : ExpectedLengths()) {
     SCOPED_TRACE(name);
-    const std::optional<std::vector<float>> clip = backend::SynthesizeClip(name);
+    const std::optional<std::vector<float>> clip = Clip(name);
     ASSERT_TRUE(clip.has_value());
     const Levels levels = Measure(*clip);
     EXPECT_GE(levels.seconds, expected.minSeconds);
@@ -138,7 +194,7 @@ TEST(SoundSynthTest, LoopingClipsRunOnSeamlesslyIntoTheirStart) {
   loops.insert("sounds/music_menu.wav");  // made to loop for the menus
   for (const std::string& name : loops) {
     SCOPED_TRACE(name);
-    const std::vector<float> clip = backend::SynthesizeClip(name).value();
+    const std::vector<float> clip = Clip(name).value();
     // The jump from the last sample back to the first is no bigger than the steps either
     // side of it: a cut-off note or a restarted wave would stand out.
     float nearby = 0.0f;
@@ -154,14 +210,14 @@ TEST(SoundSynthTest, OneShotClipsStartAndEndInSilence) {
   for (const char* name : {"sounds/click.wav", "sounds/level_complete.wav",
                            "sounds/level_failed.wav", "sounds/countdown.wav"}) {
     SCOPED_TRACE(name);
-    const std::vector<float> clip = backend::SynthesizeClip(name).value();
+    const std::vector<float> clip = Clip(name).value();
     EXPECT_LT(std::abs(clip.front()), 0.01f);
     EXPECT_LT(std::abs(clip.back()), 0.01f) << "no click when the voice ends";
   }
 }
 
 TEST(SoundSynthTest, TheCountdownBeepsAtOnceAndIsQuietForTheRestOfItsSecond) {
-  const std::vector<float> clip = backend::SynthesizeClip("sounds/countdown.wav").value();
+  const std::vector<float> clip = Clip("sounds/countdown.wav").value();
   const auto beep = static_cast<std::size_t>(0.15 * kRate);
   float earlyPeak = 0.0f;
   float latePeak = 0.0f;
@@ -174,8 +230,8 @@ TEST(SoundSynthTest, TheCountdownBeepsAtOnceAndIsQuietForTheRestOfItsSecond) {
 }
 
 TEST(SoundSynthTest, UnknownNamesAreNotMadeAndTheBlipIsShortAndSoft) {
-  EXPECT_FALSE(backend::SynthesizeClip("sounds/no_such_clip.wav").has_value());
-  EXPECT_FALSE(backend::SynthesizeClip("").has_value());
+  EXPECT_FALSE(Clip("sounds/no_such_clip.wav").has_value());
+  EXPECT_FALSE(Clip("").has_value());
   const Levels blip = Measure(backend::DefaultBlip());
   EXPECT_GT(blip.peak, 0.05f);
   EXPECT_LT(blip.peak, 0.4f);
