@@ -21,8 +21,7 @@ double ThreadCpuSeconds() {
 
 }  // namespace
 
-WindowRun::WindowRun(HeadlessGame& game, std::filesystem::path assetsDir)
-    : game_(game), session_(game.Engine(), std::move(assetsDir)) {}
+WindowRun::WindowRun(HeadlessGame& game) : game_(game), session_(game.Engine()) {}
 
 bool WindowRun::Open(const Options& options) {
   options_ = options;

@@ -28,7 +28,7 @@ class WindowRun final : public ScriptHost {
     backend::WindowSession::FrameTimes present;
   };
 
-  WindowRun(HeadlessGame& game, std::filesystem::path assetsDir);
+  explicit WindowRun(HeadlessGame& game);
 
   // Opens the window; false, with an error line, when none can be had.
   bool Open(const Options& options);

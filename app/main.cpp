@@ -32,7 +32,7 @@ int DumpAuthoredScene(HeadlessGame& game, const std::string& name) {
   return 0;
 }
 
-int RunScript(const CommandLine& line, HeadlessGame& game, const std::filesystem::path& assets) {
+int RunScript(const CommandLine& line, HeadlessGame& game) {
   const std::optional<std::string> text = ReadScriptFile(line.argument);
   if (!text) {
     return 1;
@@ -43,7 +43,7 @@ int RunScript(const CommandLine& line, HeadlessGame& game, const std::filesystem
     game.Start();
     return ScriptRunner(host, std::cout).Run(script);
   }
-  WindowRun window(game, assets);
+  WindowRun window(game);
   WindowRun::Options options;
   options.window.followsFocus = false;
   if (!window.Open(options)) {
@@ -53,8 +53,8 @@ int RunScript(const CommandLine& line, HeadlessGame& game, const std::filesystem
   return ScriptRunner(window, std::cout).Run(script);
 }
 
-int Play(HeadlessGame& game, const std::filesystem::path& assets) {
-  WindowRun window(game, assets);
+int Play(HeadlessGame& game) {
+  WindowRun window(game);
   if (!window.Open(WindowRun::Options{})) {
     return 1;
   }
@@ -92,11 +92,11 @@ int main(int argc, char** argv) {
       }
       return 0;
     case CommandLine::Mode::Script:
-      return RunScript(line, game, assets);
+      return RunScript(line, game);
     case CommandLine::Mode::DumpScene:
       return DumpAuthoredScene(game, line.argument);
     case CommandLine::Mode::Play:
-      return Play(game, assets);
+      return Play(game);
     case CommandLine::Mode::Help:
       break;
   }

@@ -148,7 +148,7 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   TempDataDir dataDir;
   const Level level = BusiestLevel();
   HeadlessGame game(MD_ASSETS_DIR);
-  WindowRun window(game, MD_ASSETS_DIR);
+  WindowRun window(game);
   // The display's pace without waiting on vsync: each frame advances about 1/60 s of game
   // time, as on a 60 Hz display, and its time is the work alone.
   WindowRun::Options options;

@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path assets = std::filesystem::path(MD_ASSETS_DIR);
   HeadlessGame game(assets);
   backend::UiRenderer ui;
-  if (!ui.Init(assets, error)) {
+  if (!ui.Init(game.Engine(), error)) {
     std::cerr << error << "\n";
     return 1;
   }

@@ -8,16 +8,12 @@ namespace {
 
 constexpr int kBays = 6;
 constexpr int kFreeBay = 4;
-constexpr ImU32 kGrass = IM_COL32(108, 190, 92, 255);
-constexpr ImU32 kAsphalt = IM_COL32(74, 80, 94, 255);
-constexpr ImU32 kPaint = IM_COL32(240, 242, 246, 255);
-constexpr ImU32 kGlass = IM_COL32(40, 56, 84, 255);
-constexpr ImU32 kTyre = IM_COL32(28, 30, 36, 255);
-constexpr ImU32 kPlayerCar = IM_COL32(232, 64, 56, 255);
-constexpr ImU32 kBayGlow = IM_COL32(255, 210, 60, 255);
-constexpr ImU32 kParkedCars[] = {IM_COL32(66, 133, 244, 255),  IM_COL32(255, 183, 40, 255),
-                                 IM_COL32(150, 96, 220, 255),  IM_COL32(52, 190, 170, 255),
-                                 IM_COL32(245, 245, 245, 255), IM_COL32(255, 120, 170, 255)};
+
+// The parked cars take the palette's colours in turn.
+ImU32 ParkedCar(const CarParkPalette& palette, int index) {
+  const std::vector<AdColour>& cars = palette.parkedCars;
+  return cars[static_cast<std::size_t>(index) % cars.size()].rgba;
+}
 
 ImVec2 Lerp(ImVec2 a, ImVec2 b, float t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
@@ -29,12 +25,12 @@ float Smooth(float t) {
 }
 
 // One row of bays between top and bottom; lines divide the bays.
-void DrawBayLines(ImDrawList& list, float left, float width, float top, float bottom,
+void DrawBayLines(ImDrawList& list, ImU32 paint, float left, float width, float top, float bottom,
                   float thickness) {
   for (int i = 0; i <= kBays; ++i) {
     const float x = left + width * static_cast<float>(i) / kBays;
     list.AddRectFilled(ImVec2(x - thickness * 0.5f, top), ImVec2(x + thickness * 0.5f, bottom),
-                       kPaint);
+                       paint);
   }
 }
 
@@ -47,7 +43,8 @@ void DrawArrow(ImDrawList& list, ImVec2 tip, float size, ImU32 color) {
 
 }  // namespace
 
-void DrawTopDownCar(ImDrawList& list, ImVec2 centre, float length, CarHeading heading, ImU32 body) {
+void DrawTopDownCar(ImDrawList& list, const CarParkPalette& palette, ImVec2 centre, float length,
+                    CarHeading heading, ImU32 body) {
   const bool across = heading == CarHeading::Horizontal;
   const float width = length * 0.52f;
   const ImVec2 half =
@@ -63,12 +60,12 @@ void DrawTopDownCar(ImDrawList& list, ImVec2 centre, float length, CarHeading he
                               : ImVec2(centre.x + side * half.x, centre.y + along * length);
       const ImVec2 r =
           across ? ImVec2(tyreLong * 0.5f, tyreWide) : ImVec2(tyreWide, tyreLong * 0.5f);
-      list.AddRectFilled(ImVec2(c.x - r.x, c.y - r.y), ImVec2(c.x + r.x, c.y + r.y), kTyre,
-                         tyreWide * 0.5f);
+      list.AddRectFilled(ImVec2(c.x - r.x, c.y - r.y), ImVec2(c.x + r.x, c.y + r.y),
+                         palette.tyre.rgba, tyreWide * 0.5f);
     }
   }
   list.AddRectFilled(ImVec2(min.x + 2, min.y + 3), ImVec2(max.x + 2, max.y + 3),
-                     IM_COL32(0, 0, 0, 60), width * 0.3f);
+                     palette.shadow.rgba, width * 0.3f);
   list.AddRectFilled(min, max, body, width * 0.3f);
   // Windscreen towards the front (right or up), rear window behind, roof between.
   const auto band = [&](float from, float to, ImU32 color) {
@@ -82,39 +79,40 @@ void DrawTopDownCar(ImDrawList& list, ImVec2 centre, float length, CarHeading he
                          width * 0.1f);
     }
   };
-  band(0.08f, 0.26f, kGlass);
-  band(-0.3f, -0.18f, kGlass);
-  band(-0.16f, 0.06f, IM_COL32(255, 255, 255, 50));
+  band(0.08f, 0.26f, palette.glass.rgba);
+  band(-0.3f, -0.18f, palette.glass.rgba);
+  band(-0.16f, 0.06f, palette.shine.rgba);
 }
 
-void DrawCarPark(ImDrawList& list, ImVec2 min, ImVec2 max, float progress, double time) {
+void DrawCarPark(ImDrawList& list, const CarParkPalette& palette, ImVec2 min, ImVec2 max,
+                 float progress, double time) {
   const float w = max.x - min.x;
   const float h = max.y - min.y;
-  list.AddRectFilled(min, max, kGrass);
+  list.AddRectFilled(min, max, palette.grass.rgba);
   const ImVec2 lotMin{min.x + w * 0.04f, min.y + h * 0.06f};
   const ImVec2 lotMax{max.x - w * 0.04f, max.y - h * 0.06f};
   const float lotW = lotMax.x - lotMin.x;
   const float lotH = lotMax.y - lotMin.y;
-  list.AddRectFilled(lotMin, lotMax, kAsphalt, std::min(lotW, lotH) * 0.04f);
+  list.AddRectFilled(lotMin, lotMax, palette.asphalt.rgba, std::min(lotW, lotH) * 0.04f);
   const float depth = lotH * 0.34f;
   const float line = std::max(2.0f, lotH * 0.012f);
   const float bayW = lotW / kBays;
-  DrawBayLines(list, lotMin.x, lotW, lotMin.y, lotMin.y + depth, line);
-  DrawBayLines(list, lotMin.x, lotW, lotMax.y - depth, lotMax.y, line);
+  DrawBayLines(list, palette.paint.rgba, lotMin.x, lotW, lotMin.y, lotMin.y + depth, line);
+  DrawBayLines(list, palette.paint.rgba, lotMin.x, lotW, lotMax.y - depth, lotMax.y, line);
   // The lane's dashed middle line.
   const float laneY = (lotMin.y + lotMax.y) * 0.5f;
   for (float x = lotMin.x + bayW * 0.25f; x < lotMax.x; x += bayW * 0.5f) {
     list.AddRectFilled(ImVec2(x, laneY - line * 0.5f),
-                       ImVec2(x + bayW * 0.25f, laneY + line * 0.5f), IM_COL32(255, 214, 90, 200));
+                       ImVec2(x + bayW * 0.25f, laneY + line * 0.5f), palette.laneDash.rgba);
   }
   const float carLength = std::min(depth * 0.8f, bayW * 1.3f);
   for (int i = 0; i < kBays; ++i) {
     const float x = lotMin.x + bayW * (static_cast<float>(i) + 0.5f);
-    DrawTopDownCar(list, ImVec2(x, lotMax.y - depth * 0.5f), carLength, CarHeading::Vertical,
-                   kParkedCars[(i + 3) % kBays]);
+    DrawTopDownCar(list, palette, ImVec2(x, lotMax.y - depth * 0.5f), carLength,
+                   CarHeading::Vertical, ParkedCar(palette, (i + 3) % kBays));
     if (i != kFreeBay) {
-      DrawTopDownCar(list, ImVec2(x, lotMin.y + depth * 0.5f), carLength, CarHeading::Vertical,
-                     kParkedCars[i]);
+      DrawTopDownCar(list, palette, ImVec2(x, lotMin.y + depth * 0.5f), carLength,
+                     CarHeading::Vertical, ParkedCar(palette, i));
     }
   }
   const float freeX = lotMin.x + bayW * (kFreeBay + 0.5f);
@@ -123,30 +121,34 @@ void DrawCarPark(ImDrawList& list, ImVec2 min, ImVec2 max, float progress, doubl
     const float glow = 0.6f + 0.4f * static_cast<float>(std::sin(time * 4.0));
     list.AddRect(ImVec2(freeX - bayW * 0.42f, lotMin.y + line),
                  ImVec2(freeX + bayW * 0.42f, lotMin.y + depth - line),
-                 (kBayGlow & 0x00FFFFFF) | (static_cast<ImU32>(255 * glow) << IM_COL32_A_SHIFT),
+                 (palette.bayGlow.rgba & ~IM_COL32_A_MASK) |
+                     (static_cast<ImU32>(255 * glow) << IM_COL32_A_SHIFT),
                  bayW * 0.08f, 0, line * 1.5f);
     const float bob = static_cast<float>(std::sin(time * 5.0)) * depth * 0.05f;
-    DrawArrow(list, ImVec2(freeX, lotMin.y + depth * 0.62f + bob), bayW * 0.16f, kBayGlow);
+    DrawArrow(list, ImVec2(freeX, lotMin.y + depth * 0.62f + bob), bayW * 0.16f,
+              palette.bayGlow.rgba);
   }
   // The player's car drives along the lane, then turns up into the free bay.
   const ImVec2 laneStart{lotMin.x + bayW * 0.4f, laneY + depth * 0.12f};
   const ImVec2 turn{freeX, laneY + depth * 0.12f};
   if (progress < 0.7f) {
-    DrawTopDownCar(list, Lerp(laneStart, turn, Smooth(progress / 0.7f)), carLength,
-                   CarHeading::Horizontal, kPlayerCar);
+    DrawTopDownCar(list, palette, Lerp(laneStart, turn, Smooth(progress / 0.7f)), carLength,
+                   CarHeading::Horizontal, palette.playerCar.rgba);
   } else {
-    DrawTopDownCar(list, Lerp(turn, bayCentre, Smooth((progress - 0.7f) / 0.3f)), carLength,
-                   CarHeading::Vertical, kPlayerCar);
+    DrawTopDownCar(list, palette, Lerp(turn, bayCentre, Smooth((progress - 0.7f) / 0.3f)),
+                   carLength, CarHeading::Vertical, palette.playerCar.rgba);
   }
 }
 
-void DrawGameIcon(ImDrawList& list, ImVec2 min, ImVec2 max) {
+void DrawGameIcon(ImDrawList& list, const CarParkPalette& palette, ImVec2 min, ImVec2 max) {
   const float size = std::min(max.x - min.x, max.y - min.y);
-  list.AddRectFilled(min, max, IM_COL32(255, 200, 50, 255), size * 0.22f);
+  list.AddRectFilled(min, max, palette.iconTile.rgba, size * 0.22f);
   list.AddRectFilled(ImVec2(min.x + size * 0.1f, min.y + size * 0.1f),
-                     ImVec2(max.x - size * 0.1f, max.y - size * 0.1f), kAsphalt, size * 0.14f);
-  DrawTopDownCar(list, ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f + size * 0.08f),
-                 size * 0.55f, CarHeading::Vertical, kPlayerCar);
+                     ImVec2(max.x - size * 0.1f, max.y - size * 0.1f), palette.asphalt.rgba,
+                     size * 0.14f);
+  DrawTopDownCar(list, palette,
+                 ImVec2((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f + size * 0.08f),
+                 size * 0.55f, CarHeading::Vertical, palette.playerCar.rgba);
 }
 
 void DrawGradient(ImDrawList& list, ImVec2 min, ImVec2 max, ImU32 top, ImU32 bottom) {

@@ -16,8 +16,12 @@ constexpr glm::vec2 kStandardBanner{468.0f, 60.0f};
 constexpr float kCloseRadius = 28.0f;
 constexpr float kCloseMargin = 24.0f;
 
-constexpr const char* kGameName = "PARK IT RIGHT!";
 constexpr float kPi = 3.14159265f;
+
+// The colour with its alpha at 0: where a shade fades out.
+ImU32 Clear(ImU32 color) {
+  return color & ~IM_COL32_A_MASK;
+}
 
 ImVec2 Pixel(const UiFrame& frame, glm::vec2 point) {
   const glm::vec2 p = frame.ToPixels(point);
@@ -139,8 +143,9 @@ void HouseAds::Draw(ImDrawList& list, const UiFrame& frame, double seconds) {
   }
 }
 
-void HouseAds::DrawLabel(ImDrawList& list, const UiFrame& frame, const char* text, glm::vec2 min,
-                         glm::vec2 max, ImU32 color, engine::TextAlignment alignment, float size) {
+void HouseAds::DrawLabel(ImDrawList& list, const UiFrame& frame, const std::string& text,
+                         glm::vec2 min, glm::vec2 max, ImU32 color, engine::TextAlignment alignment,
+                         float size) {
   TextBox box;
   PixelBox(frame, min, max, box.min, box.max);
   TextStyle style;
@@ -159,71 +164,69 @@ void HouseAds::DrawBanner(ImDrawList& list, const UiFrame& frame) {
   ImVec2 max;
   PixelBox(frame, rect.min, rect.max, min, max);
   const float s = frame.scale;
-  DrawGradient(list, min, max, IM_COL32(255, 236, 150, 255), IM_COL32(255, 205, 70, 255));
-  list.AddRectFilled(ImVec2(min.x, max.y - 3 * s), max, IM_COL32(214, 150, 20, 255));
+  const BannerContent& banner = content_.banner;
+  DrawGradient(list, min, max, banner.top.rgba, banner.bottom.rgba);
+  list.AddRectFilled(ImVec2(min.x, max.y - 3 * s), max, banner.edge.rgba);
   const float h = max.y - min.y;
   const float x0 = std::max(min.x, (min.x + max.x) * 0.5f - 560.0f * s);
-  DrawGameIcon(list, ImVec2(x0 + 10 * s, min.y + h * 0.12f),
+  DrawGameIcon(list, content_.carPark, ImVec2(x0 + 10 * s, min.y + h * 0.12f),
                ImVec2(x0 + 10 * s + h * 0.76f, max.y - h * 0.12f));
   const glm::vec2 textMin = frame.ToReference({x0 + 20 * s + h * 0.76f, max.y});
   const float right = std::min(rect.max.x, textMin.x + 1100.0f);
-  DrawLabel(list, frame, kGameName, {textMin.x, rect.min.y + rect.Size().y * 0.45f},
-            {textMin.x + 360.0f, rect.max.y - 4.0f}, IM_COL32(180, 40, 30, 255),
+  DrawLabel(list, frame, content_.game, {textMin.x, rect.min.y + rect.Size().y * 0.45f},
+            {textMin.x + 360.0f, rect.max.y - 4.0f}, banner.title.rgba,
             engine::TextAlignment::Left);
-  DrawLabel(list, frame, "Our new parking puzzle: squeeze every car into its spot!",
-            {textMin.x, rect.min.y + 6.0f}, {right - 200.0f, rect.min.y + rect.Size().y * 0.48f},
-            IM_COL32(90, 60, 20, 255), engine::TextAlignment::Left);
+  DrawLabel(list, frame, banner.tagline, {textMin.x, rect.min.y + 6.0f},
+            {right - 200.0f, rect.min.y + rect.Size().y * 0.48f}, banner.text.rgba,
+            engine::TextAlignment::Left);
   // The "free" pill and the small advertisement mark on the right.
   const glm::vec2 pillMin{right - 180.0f, rect.min.y + 12.0f};
   const glm::vec2 pillMax{right - 40.0f, rect.max.y - 12.0f};
   ImVec2 pMin;
   ImVec2 pMax;
   PixelBox(frame, pillMin, pillMax, pMin, pMax);
-  list.AddRectFilled(pMin, pMax, IM_COL32(46, 170, 80, 255), (pMax.y - pMin.y) * 0.5f);
-  DrawLabel(list, frame, "PLAY FREE", pillMin, pillMax, IM_COL32(255, 255, 255, 255),
+  list.AddRectFilled(pMin, pMax, banner.pill.rgba, (pMax.y - pMin.y) * 0.5f);
+  DrawLabel(list, frame, banner.play, pillMin, pillMax, banner.pillText.rgba,
             engine::TextAlignment::Center);
-  DrawLabel(list, frame, "Ad", {right - 34.0f, rect.max.y - 22.0f},
-            {right - 6.0f, rect.max.y - 4.0f}, IM_COL32(120, 90, 30, 255),
-            engine::TextAlignment::Center);
+  DrawLabel(list, frame, banner.mark, {right - 34.0f, rect.max.y - 22.0f},
+            {right - 6.0f, rect.max.y - 4.0f}, banner.markText.rgba, engine::TextAlignment::Center);
 }
 
 void HouseAds::DrawInterstitial(ImDrawList& list, const UiFrame& frame, double seconds) {
   const glm::vec2 ref = frame.reference;
   const ImVec2 screenMax = Pixel(frame, {ref.x, 0.0f});
-  DrawGradient(list, ImVec2(0, 0), screenMax, IM_COL32(28, 46, 110, 255),
-               IM_COL32(20, 120, 150, 255));
+  const InterstitialContent& ad = content_.interstitial;
+  DrawGradient(list, ImVec2(0, 0), screenMax, ad.top.rgba, ad.bottom.rgba);
   const float left = std::max(48.0f, ref.x * 0.5f - 600.0f);
-  DrawLabel(list, frame, "NEW FROM THE MISSION DRIVE TEAM", {left, 560.0f}, {left + 520.0f, 596.0f},
-            IM_COL32(255, 214, 90, 255), engine::TextAlignment::Left);
-  DrawLabel(list, frame, kGameName, {left, 450.0f}, {left + 560.0f, 560.0f},
-            IM_COL32(255, 255, 255, 255), engine::TextAlignment::Left);
-  DrawLabel(list, frame,
-            "Slide, steer and squeeze every car into its perfect spot. 120 car parks to solve, "
-            "no timers, no stress.",
-            {left, 300.0f}, {left + 520.0f, 440.0f}, IM_COL32(225, 235, 250, 255),
+  DrawLabel(list, frame, ad.headline, {left, 560.0f}, {left + 520.0f, 596.0f}, ad.headlineText.rgba,
+            engine::TextAlignment::Left);
+  DrawLabel(list, frame, content_.game, {left, 450.0f}, {left + 560.0f, 560.0f}, ad.title.rgba,
+            engine::TextAlignment::Left);
+  DrawLabel(list, frame, ad.description, {left, 300.0f}, {left + 520.0f, 440.0f}, ad.text.rgba,
             engine::TextAlignment::Left, 26.0f);
   ImVec2 pMin;
   ImVec2 pMax;
   PixelBox(frame, {left, 170.0f}, {left + 300.0f, 250.0f}, pMin, pMax);
   list.AddRectFilled(ImVec2(pMin.x, pMin.y + 6 * frame.scale),
-                     ImVec2(pMax.x, pMax.y + 6 * frame.scale), IM_COL32(26, 110, 52, 255),
+                     ImVec2(pMax.x, pMax.y + 6 * frame.scale), ad.buttonShadow.rgba,
                      (pMax.y - pMin.y) * 0.5f);
-  list.AddRectFilled(pMin, pMax, IM_COL32(52, 184, 88, 255), (pMax.y - pMin.y) * 0.5f);
-  DrawLabel(list, frame, "PLAY FREE", {left, 170.0f}, {left + 300.0f, 250.0f},
-            IM_COL32(255, 255, 255, 255), engine::TextAlignment::Center);
+  list.AddRectFilled(pMin, pMax, ad.button.rgba, (pMax.y - pMin.y) * 0.5f);
+  DrawLabel(list, frame, ad.play, {left, 170.0f}, {left + 300.0f, 250.0f}, ad.buttonText.rgba,
+            engine::TextAlignment::Center);
   ImVec2 artMin;
   ImVec2 artMax;
   const float artLeft = std::max(left + 560.0f, ref.x * 0.5f + 20.0f);
   PixelBox(frame, {artLeft, 110.0f}, {std::min(ref.x - 48.0f, artLeft + 640.0f), 560.0f}, artMin,
            artMax);
   list.AddRectFilled(ImVec2(artMin.x - 8 * frame.scale, artMin.y - 8 * frame.scale),
-                     ImVec2(artMax.x + 8 * frame.scale, artMax.y + 8 * frame.scale),
-                     IM_COL32(255, 255, 255, 230), 22 * frame.scale);
+                     ImVec2(artMax.x + 8 * frame.scale, artMax.y + 8 * frame.scale), ad.frame.rgba,
+                     22 * frame.scale);
   list.PushClipRect(artMin, artMax, true);
-  DrawCarPark(list, artMin, artMax, static_cast<float>(std::fmod(seconds / 4.0, 1.0)), seconds);
+  DrawCarPark(list, content_.carPark, artMin, artMax,
+              static_cast<float>(std::fmod(seconds / 4.0, 1.0)), seconds);
   list.PopClipRect();
-  DrawLabel(list, frame, "Ad", {24.0f, ref.y - 52.0f}, {72.0f, ref.y - 20.0f},
-            IM_COL32(255, 255, 255, 170), engine::TextAlignment::Left);
+  DrawLabel(list, frame, ad.mark, {24.0f, ref.y - 52.0f}, {72.0f, ref.y - 20.0f}, ad.markText.rgba,
+            engine::TextAlignment::Left);
   DrawClose(list, frame,
             ads::AdsPackage::kInterstitialCountdown.value -
                 ads::AdsPackage::Instance().FullScreenPlayed().value);
@@ -235,28 +238,27 @@ void HouseAds::DrawRewarded(ImDrawList& list, const UiFrame& frame, double secon
   const double length = ads::AdsPackage::kRewardedLength.value;
   const double played = ads::AdsPackage::Instance().FullScreenPlayed().value;
   const float progress = static_cast<float>(std::clamp(played / length, 0.0, 1.0));
-  DrawCarPark(list, ImVec2(0, 0), screenMax, progress, seconds);
+  DrawCarPark(list, content_.carPark, ImVec2(0, 0), screenMax, progress, seconds);
+  const RewardedContent& ad = content_.rewarded;
   const float s = frame.scale;
-  DrawGradient(list, ImVec2(0, 0), ImVec2(screenMax.x, 110 * s), IM_COL32(10, 16, 30, 200),
-               IM_COL32(10, 16, 30, 0));
-  DrawGradient(list, ImVec2(0, screenMax.y - 130 * s), screenMax, IM_COL32(10, 16, 30, 0),
-               IM_COL32(10, 16, 30, 220));
+  DrawGradient(list, ImVec2(0, 0), ImVec2(screenMax.x, 110 * s), ad.topShade.rgba,
+               Clear(ad.topShade.rgba));
+  DrawGradient(list, ImVec2(0, screenMax.y - 130 * s), screenMax, Clear(ad.bottomShade.rgba),
+               ad.bottomShade.rgba);
   const int secondsLeft = static_cast<int>(std::ceil(std::max(0.0, length - played)));
-  const std::string left = "Reward in " + std::to_string(secondsLeft) + " s";
-  DrawLabel(list, frame, left.c_str(), {28.0f, ref.y - 70.0f}, {420.0f, ref.y - 26.0f},
-            IM_COL32(255, 255, 255, 255), engine::TextAlignment::Left);
-  DrawLabel(list, frame, "PARK IT RIGHT!  Free on your app store", {28.0f, 40.0f},
-            {ref.x - 28.0f, 84.0f}, IM_COL32(255, 255, 255, 255), engine::TextAlignment::Left);
+  DrawLabel(list, frame, WithSeconds(ad.countdown, secondsLeft), {28.0f, ref.y - 70.0f},
+            {420.0f, ref.y - 26.0f}, ad.text.rgba, engine::TextAlignment::Left);
+  DrawLabel(list, frame, ad.footer, {28.0f, 40.0f}, {ref.x - 28.0f, 84.0f}, ad.text.rgba,
+            engine::TextAlignment::Left);
   // The playback bar along the bottom edge.
   ImVec2 barMin;
   ImVec2 barMax;
   PixelBox(frame, {28.0f, 18.0f}, {ref.x - 28.0f, 28.0f}, barMin, barMax);
-  list.AddRectFilled(barMin, barMax, IM_COL32(255, 255, 255, 70), 5 * s);
+  list.AddRectFilled(barMin, barMax, ad.bar.rgba, 5 * s);
   list.AddRectFilled(barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * progress, barMax.y),
-                     IM_COL32(255, 200, 50, 255), 5 * s);
-  DrawLabel(list, frame, "Close now and there is no reward", {ref.x - 520.0f, ref.y - 66.0f},
-            {ref.x - 100.0f, ref.y - 38.0f}, IM_COL32(255, 255, 255, 200),
-            engine::TextAlignment::Right);
+                     ad.barFill.rgba, 5 * s);
+  DrawLabel(list, frame, ad.warning, {ref.x - 520.0f, ref.y - 66.0f},
+            {ref.x - 100.0f, ref.y - 38.0f}, ad.warningText.rgba, engine::TextAlignment::Right);
   DrawClose(list, frame, 0.0);
 }
 
@@ -272,7 +274,7 @@ void HouseAds::DrawClose(ImDrawList& list, const UiFrame& frame, double secondsL
     list.PathStroke(IM_COL32(255, 255, 255, 220), 0, 3 * frame.scale);
     const std::string count = std::to_string(static_cast<int>(std::ceil(secondsLeft)));
     const glm::vec2 c = CloseCentre(frame);
-    DrawLabel(list, frame, count.c_str(), c - glm::vec2(kCloseRadius), c + glm::vec2(kCloseRadius),
+    DrawLabel(list, frame, count, c - glm::vec2(kCloseRadius), c + glm::vec2(kCloseRadius),
               IM_COL32(255, 255, 255, 255), engine::TextAlignment::Center, 26.0f);
     return;
   }

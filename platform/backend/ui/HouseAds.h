@@ -1,14 +1,17 @@
 // The advertising package's house advertisements on screen: the banner strip while the
 // package shows it, the full-screen interstitial with its close countdown, and the rewarded
-// video with its playback. Their timing is the package's; this draws what the package reports
-// and hands it the presses of the close control. A full-screen advertisement takes every
-// pointer press; the banner takes those on it.
+// video with its playback, in their authored texts and colours. Their timing is the
+// package's; this draws what the package reports and hands it the presses of the close
+// control. A full-screen advertisement takes every pointer press; the banner takes those on it.
 // Main thread.
 #pragma once
 
 #include <imgui.h>
 #include <glm/vec2.hpp>
 
+#include <string>
+
+#include "platform/backend/ui/HouseAdContent.h"
 #include "platform/backend/ui/UiLayout.h"
 #include "platform/backend/ui/UiText.h"
 
@@ -16,7 +19,8 @@ namespace backend {
 
 class HouseAds {
  public:
-  explicit HouseAds(UiText& text) : text_(text) {}
+  // The content is read later, when the UI starts; it must outlive this.
+  HouseAds(UiText& text, const HouseAdContent& content) : text_(text), content_(content) {}
 
   // seconds is the UI's real-time clock, which moves the pictures.
   void Draw(ImDrawList& list, const UiFrame& frame, double seconds);
@@ -49,10 +53,11 @@ class HouseAds {
   void DrawInterstitial(ImDrawList& list, const UiFrame& frame, double seconds);
   void DrawRewarded(ImDrawList& list, const UiFrame& frame, double seconds);
   void DrawClose(ImDrawList& list, const UiFrame& frame, double secondsLeft);
-  void DrawLabel(ImDrawList& list, const UiFrame& frame, const char* text, glm::vec2 min,
+  void DrawLabel(ImDrawList& list, const UiFrame& frame, const std::string& text, glm::vec2 min,
                  glm::vec2 max, ImU32 color, engine::TextAlignment alignment, float size = 0.0f);
 
   UiText& text_;
+  const HouseAdContent& content_;
   int interstitialsSeen_ = 0;
   int rewardedSeen_ = 0;
   bool closeDown_ = false;

@@ -26,7 +26,8 @@ struct UiRenderer::State {
   UiFonts fonts;
   UiText text{fonts};
   UiPainter painter{textures, text};
-  HouseAds ads{text};
+  HouseAdContent adContent;
+  HouseAds ads{text, adContent};
   // The size last drawn: pointer events between frames are placed on that screen.
   FrameSize size;
   glm::vec2 pointer{0.0f};
@@ -72,10 +73,11 @@ UiRenderer::~UiRenderer() {
   }
 }
 
-bool UiRenderer::Init(const std::filesystem::path& assetsDir, std::string& error) {
+bool UiRenderer::Init(engine::Engine& engine, std::string& error) {
   if (!state_->fonts.FilesPresent(error)) {
     return false;
   }
+  state_->adContent = HouseAdContent::Load(engine);
   state_->fonts.WaitForPrepared();
   state_->context = ImGui::CreateContext(&state_->fonts.Atlas());
   ImGui::SetCurrentContext(state_->context);
@@ -84,7 +86,7 @@ bool UiRenderer::Init(const std::filesystem::path& assetsDir, std::string& error
   io.LogFilename = nullptr;
   io.BackendRendererName = "missiondrive-gl33";
   io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-  state_->textures.SetAssetsDir(assetsDir);
+  state_->textures.SetAssetsDir(engine.Assets().AssetsDir());
   return state_->gl.Init(error);
 }
 

@@ -7,7 +7,6 @@
 // Needs a current OpenGL 3.3 core context for its whole life.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,9 +25,10 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  // Creates the ImGui context, the font and the GL objects; pictures load from assetsDir on
-  // first use. False, with the reason in error, on failure.
-  bool Init(const std::filesystem::path& assetsDir, std::string& error);
+  // Creates the ImGui context, the font and the GL objects and reads the house advertisements'
+  // content; pictures load from the engine's assets folder on first use. False, with the
+  // reason in error, on failure.
+  bool Init(engine::Engine& engine, std::string& error);
   // Starts baking the fonts for the size the first frame is expected to have, on a worker
   // thread, so the bake overlaps the window's opening. Called before Init, which waits for it.
   void PrepareFonts(FrameSize expected);

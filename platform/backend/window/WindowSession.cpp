@@ -36,8 +36,7 @@ double Lap(double& mark) {
 
 }  // namespace
 
-WindowSession::WindowSession(engine::Engine& engine, std::filesystem::path assetsDir)
-    : engine_(engine), assetsDir_(std::move(assetsDir)) {}
+WindowSession::WindowSession(engine::Engine& engine) : engine_(engine) {}
 
 WindowSession::~WindowSession() {
   engine_.App().SetUrlOpener({});
@@ -60,7 +59,7 @@ bool WindowSession::Open(const Options& options, std::string& error) {
   if (!window_->Open(options.vsync, error)) {
     return false;
   }
-  if (!ui_->Init(assetsDir_, error)) {
+  if (!ui_->Init(engine_, error)) {
     error = "the UI renderer cannot start: " + error;
     return false;
   }

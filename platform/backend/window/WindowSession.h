@@ -39,7 +39,8 @@ class WindowSession {
     double swapSeconds = 0.0;
   };
 
-  WindowSession(engine::Engine& engine, std::filesystem::path assetsDir);
+  // The UI finds its pictures and content in the engine's assets folder.
+  explicit WindowSession(engine::Engine& engine);
   ~WindowSession();
   WindowSession(const WindowSession&) = delete;
   WindowSession& operator=(const WindowSession&) = delete;
@@ -65,7 +66,6 @@ class WindowSession {
   void ReportGlErrors();
 
   engine::Engine& engine_;
-  std::filesystem::path assetsDir_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;

@@ -46,7 +46,8 @@ class HouseAdsTest : public ::testing::Test {
   TempDataDir dataDir;  // the package writes its consent there
   UiFonts fonts;
   UiText text{fonts};
-  HouseAds houseAds{text};
+  HouseAdContent content;  // the plain look: nothing here is drawn
+  HouseAds houseAds{text, content};
   UiFrame frame = UiFrame::For({1280, 720});
   std::vector<bool> results;
 };

@@ -52,7 +52,7 @@ class UiRendererTest : public ::testing::Test {
       }
       GTEST_SKIP() << "no display with OpenGL 3.3: " << error;
     }
-    ASSERT_TRUE(ui.Init(MD_ASSETS_DIR, error)) << error;
+    ASSERT_TRUE(ui.Init(Engine(), error)) << error;
   }
 
   engine::Engine& Engine() { return harness.Engine(); }
