@@ -174,7 +174,7 @@ void AdsPackage::RestartFullScreenClock() {
 }
 
 void AdsPackage::Advance(engine::RealSeconds frame) {
-  if (!IsFullScreenOnScreen()) {
+  if (!IsFullScreenShown()) {
     return;
   }
   if (!fullScreenStarted_) {
@@ -188,7 +188,7 @@ void AdsPackage::Advance(engine::RealSeconds frame) {
 }
 
 engine::RealSeconds AdsPackage::FullScreenPlayed() const {
-  return IsFullScreenOnScreen() ? fullScreenPlayed_ : engine::RealSeconds{};
+  return IsFullScreenShown() ? fullScreenPlayed_ : engine::RealSeconds{};
 }
 
 bool AdsPackage::CanClose() const {

@@ -91,7 +91,7 @@ class AdsPackage {
   bool IsRewardedOnScreen() const { return rewardedOnScreen_; }
   int RewardedShown() const { return rewardedShown_; }
 
-  bool IsFullScreenOnScreen() const { return interstitialOnScreen_ || rewardedOnScreen_; }
+  bool IsFullScreenShown() const { return interstitialOnScreen_ || rewardedOnScreen_; }
   // Plays the full-screen advertisement on screen for a frame of the given real time. Its clock
   // starts at the first frame after it was shown; a rewarded video that has played its length
   // is finished as watched. Called once per frame by whoever runs the frames.

@@ -60,7 +60,7 @@ HouseAds::Kind HouseAds::Shown() const {
 }
 
 bool HouseAds::IsFullScreenShown() const {
-  return Shown() != Kind::None;
+  return ads::AdsPackage::Instance().IsFullScreenShown();
 }
 
 void HouseAds::FollowPackage() {
