@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/backend/ErrorBox.h"
+#include "platform/backend/window/ErrorBox.h"
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Log.h"
 

@@ -27,8 +27,10 @@ void Dunrik_AdsManager::ShowInterstitial(std::string_view SceneName) {
   }
 }
 
-void Dunrik_AdsManager::ShowBanner(ads::BannerPosition position) {
-  InitializedPackage().ShowBanner(position, ads::BannerKind::Smart);
+void Dunrik_AdsManager::ShowBanner(BannerPosition position) {
+  const ads::BannerPosition at =
+      position == BannerPosition::Top ? ads::BannerPosition::Top : ads::BannerPosition::Bottom;
+  InitializedPackage().ShowBanner(at, ads::BannerKind::Smart);
 }
 
 void Dunrik_AdsManager::HideBanner() {
@@ -39,8 +41,8 @@ bool Dunrik_AdsManager::IsConsentRecorded() {
   return ads::AdsPackage::Instance().IsConsentRecorded();
 }
 
-ads::Consent Dunrik_AdsManager::GetConsent() {
-  return ads::AdsPackage::Instance().GetConsent();
+bool Dunrik_AdsManager::IsConsentAccepted() {
+  return ads::AdsPackage::Instance().GetConsent() == ads::Consent::Accepted;
 }
 
 void Dunrik_AdsManager::RecordConsent(bool accept) {
@@ -55,6 +57,6 @@ bool Dunrik_AdsManager::IsRewardedReady() {
   return ads::AdsPackage::Instance().IsRewardedReady();
 }
 
-void Dunrik_AdsManager::ShowRewarded(ads::RewardedCallback onClosed) {
+void Dunrik_AdsManager::ShowRewarded(RewardedCallback onClosed) {
   ads::AdsPackage::Instance().ShowRewarded(std::move(onClosed));
 }

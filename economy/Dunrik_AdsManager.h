@@ -3,29 +3,34 @@
 // through as the package states them. No state of its own; main thread only.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
-// The package stays behind this door: the layers above economy cannot include platform/ads.
-namespace ads {
-enum class BannerPosition;
-}
-
+// The package stays behind this door: the layers above economy cannot include platform/ads, so
+// the values they exchange with it are the door's own.
 class Dunrik_AdsManager {
  public:
+  enum class BannerPosition { Top, Bottom };
+  // Called once when a rewarded video closes: completed when it was watched to the end;
+  // advertiser names the network that served it, for log lines.
+  using RewardedCallback = std::function<void(bool completed, std::string advertiser)>;
+
   Dunrik_AdsManager() = delete;
 
   // Logs "Init Ad:---- " followed by SceneName (the placement), then shows an interstitial
   // only if one is ready at this moment; otherwise nothing more happens.
   static void ShowInterstitial(std::string_view SceneName);
   // Shows the smart banner at position; it stays up across scene changes until hidden.
-  static void ShowBanner(ads::BannerPosition position);
+  static void ShowBanner(BannerPosition position);
   // Hides the banner; does not initialise the package.
   static void HideBanner();
 
   // The player's advertising consent, kept by the package across runs. Recording it takes
   // effect at once; a failed write keeps it for this run only (the package logs why).
   static bool IsConsentRecorded();
-  static ads::Consent GetConsent();
+  // The consent last recorded is "accepted" (not set and denied are not).
+  static bool IsConsentAccepted();
   static void RecordConsent(bool accept);
   // Initialises the package whether or not it already is; the splash screen does so once the
   // consent step is over.
@@ -35,5 +40,5 @@ class Dunrik_AdsManager {
   // exactly once when it closes. Not ready: refused with a warning, onClosed called at once
   // with completed false.
   static bool IsRewardedReady();
-  static void ShowRewarded(ads::RewardedCallback onClosed);
+  static void ShowRewarded(RewardedCallback onClosed);
 };

@@ -48,14 +48,14 @@ const engine::ComponentType& Dunrik_MainMenu::StaticType() {
 }
 
 void Dunrik_MainMenu::OnCreate() {
-  ShowConsent(Dunrik_AdsManager::GetConsent() == ads::Consent::Accepted);
+  ShowConsent(Dunrik_AdsManager::IsConsentAccepted());
 }
 
 void Dunrik_MainMenu::OnStart() {
   // The loading panel and bar stay as authored.
   ScreenFlow::StartScreen(GetEngine());
   InitializeUI();
-  Dunrik_AdsManager::ShowBanner(ads::BannerPosition::Top);
+  Dunrik_AdsManager::ShowBanner(Dunrik_AdsManager::BannerPosition::Top);
 }
 
 void Dunrik_MainMenu::OnUpdate() {
@@ -92,7 +92,7 @@ void Dunrik_MainMenu::OpenGrage() {
 }
 
 void Dunrik_MainMenu::ShowAds() {
-  Dunrik_AdsManager::ShowBanner(ads::BannerPosition::Top);
+  Dunrik_AdsManager::ShowBanner(Dunrik_AdsManager::BannerPosition::Top);
 }
 
 void Dunrik_MainMenu::SetConsent(bool value) {

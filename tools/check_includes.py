@@ -3,12 +3,11 @@
 
 Every quoted include is written from the repository root. A file of a layer may reach, through
 its includes and theirs, only files of its own folder and of the folders its line of
-cmake/Layers.txt names, as the build's include trees allow; the source files listed in
-cmake/LayerExceptions.txt also reach the library of the header listed beside them. Tests,
-benchmarks and tools may include everything. No two files may include each other, directly
+cmake/Layers.txt names, as the build's include trees allow. Tests, benchmarks and tools may
+include everything. No two files may include each other, directly
 or through others.
 
-Prints the listed upward includes still in the tree, then every fault; exits with 1 on a fault.
+Prints every fault; exits with 1 on a fault.
 Usage: tools/check_includes.py [REPOSITORY]
 """
 
@@ -19,7 +18,6 @@ from collections import deque
 from pathlib import Path
 
 LAYERS = "cmake/Layers.txt"
-EXCEPTIONS = "cmake/LayerExceptions.txt"
 # Folders above every layer: they may include any file, and no layer may include theirs.
 UNRESTRICTED = ("tests", "bench", "tools")
 SOURCE_SUFFIXES = (".h", ".cpp")
@@ -99,12 +97,10 @@ class Check:
         self.root = Path(root)
         self.layers = Layers(read_table(self.root / LAYERS))
         self.faults = []
-        self.known = []
         self.files = source_files(self.root)
         self.graph = {}  # file -> [(line, included file)]
         for path in self.files:
             self.graph[path] = self._resolve(path)
-        self.exceptions = self._read_exceptions()
 
     def _resolve(self, path):
         edges = []
@@ -118,24 +114,6 @@ class Check:
                 self.faults.append(f'{path}:{number}: "{included}" does not exist')
         return edges
 
-    def _read_exceptions(self):
-        exceptions = {}
-        for number, words in read_table(self.root / EXCEPTIONS):
-            where = f"{EXCEPTIONS}:{number}"
-            if len(words) != 2 or not words[0].endswith(".cpp"):
-                raise TableError(f"{where}: expected a source file and the header it includes")
-            source, header = words
-            if self.layers.of(source) is None or self.layers.of(header) is None:
-                raise TableError(f"{where}: both files must lie in layers' folders")
-            if any(_inside(header, folder) for folder in self.layers.sees[self.layers.of(source)]):
-                raise TableError(f"{where}: {source} may include {header} anyway")
-            if header not in [included for _, included in self.graph.get(source, [])]:
-                self.faults.append(f"{where}: {source} no longer includes {header}: "
-                                   "remove the line")
-                continue
-            exceptions.setdefault(source, set()).add(header)
-        return exceptions
-
     def check_layers(self):
         for path in self.files:
             layer = self.layers.of(path)
@@ -146,25 +124,20 @@ class Check:
 
     def _check_reach(self, path, layer):
         """Walks everything the file includes, directly or not, as the compiler does, and reports
-        each file it may not see with the first chain of includes that reaches it. A listed
-        upward include is walked on with the folders its own library sees."""
+        each file it may not see with the first chain of includes that reaches it."""
         sees = self.layers.sees[layer]
         reached = {path: None}
-        queue = deque([(path, sees)])
+        queue = deque([path])
         while queue:
-            current, folders = queue.popleft()
+            current = queue.popleft()
             for number, included in self.graph[current]:
                 if included in reached:
                     continue
                 reached[included] = (current, number)
-                owner = self.layers.of(included)
-                if current == path and included in self.exceptions.get(path, ()):
-                    self.known.append(f"{path}:{number}: {included}: {layer} may not use {owner}")
-                    queue.append((included, folders | self.layers.sees[owner]))
-                elif any(_inside(included, folder) for folder in folders):
-                    queue.append((included, folders))
+                if any(_inside(included, folder) for folder in sees):
+                    queue.append(included)
                 else:
-                    self._report(layer, included, owner, reached)
+                    self._report(layer, included, self.layers.of(included), reached)
 
     def _report(self, layer, included, owner, reached):
         chain = []
@@ -250,10 +223,6 @@ def main(argv):
     check.check_cycles()
     edges = sum(len(edges) for edges in check.graph.values())
     print(f"{len(check.files)} files, {edges} includes")
-    if check.known:
-        print(f"upward includes still listed in {EXCEPTIONS}:")
-        for text in check.known:
-            print(f"  {text}")
     for text in check.faults:
         print(f"error: {text}", file=sys.stderr)
     return 1 if check.faults else 0

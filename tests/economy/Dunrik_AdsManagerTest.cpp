@@ -49,24 +49,29 @@ TEST_F(Dunrik_AdsManagerTest, InterstitialBeforeInitialisationInitialisesThenSho
 }
 
 TEST_F(Dunrik_AdsManagerTest, BannerBeforeInitialisationInitialisesThenShowsSmartBanner) {
-  for (const ads::BannerPosition position :
-       {ads::BannerPosition::Top, ads::BannerPosition::Bottom}) {
-    SCOPED_TRACE(static_cast<int>(position));
+  using Position = Dunrik_AdsManager::BannerPosition;
+  const struct {
+    Position asked;
+    ads::BannerPosition shown;
+  } cases[] = {{Position::Top, ads::BannerPosition::Top},
+               {Position::Bottom, ads::BannerPosition::Bottom}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.asked));
     AdsPackage::ResetInstance();
 
     engine::ScopedLogCapture log;
-    Dunrik_AdsManager::ShowBanner(position);
+    Dunrik_AdsManager::ShowBanner(c.asked);
     const AdsPackage& package = AdsPackage::Instance();
     EXPECT_TRUE(package.IsInitialized());
     EXPECT_TRUE(package.IsBannerShown());
-    EXPECT_EQ(package.GetBannerPosition(), position);
+    EXPECT_EQ(package.GetBannerPosition(), c.shown);
     EXPECT_EQ(package.GetBannerKind(), ads::BannerKind::Smart);
     EXPECT_TRUE(log.Lines().empty());
   }
 }
 
 TEST_F(Dunrik_AdsManagerTest, HideBannerHidesWithoutInitialising) {
-  Dunrik_AdsManager::ShowBanner(ads::BannerPosition::Top);
+  Dunrik_AdsManager::ShowBanner(Dunrik_AdsManager::BannerPosition::Top);
   Dunrik_AdsManager::HideBanner();
   EXPECT_FALSE(AdsPackage::Instance().IsBannerShown());
 

@@ -1,6 +1,6 @@
 """The include-graph check on small repositories made for each case: what the layers allow
-passes; an include up the layers, a header that passes one on, a circle of includes, a listed
-exception that is gone and an include that is not written from the root are faults."""
+passes; an include up the layers, a header that passes one on, a circle of includes and an
+include that is not written from the root are faults."""
 
 import contextlib
 import io
@@ -25,11 +25,10 @@ LAYERS = """
 
 
 class CheckIncludesTest(unittest.TestCase):
-    def run_check(self, files, exceptions=""):
+    def run_check(self, files):
         """Exit code, printed lines and error lines of the check over a repository of files."""
         with tempfile.TemporaryDirectory() as root:
             self.write(root, "cmake/Layers.txt", LAYERS)
-            self.write(root, "cmake/LayerExceptions.txt", exceptions)
             for path, includes in files.items():
                 self.write(root, path, "".join(f'#include "{i}"\n' for i in includes))
             out, err = io.StringIO(), io.StringIO()
@@ -95,24 +94,6 @@ class CheckIncludesTest(unittest.TestCase):
             "error: include cycle: core/Self.h -> core/Self.h",
         ])
 
-    def test_listed_upward_includes_are_shown_and_only_they_pass(self):
-        files = {
-            "core/Game.cpp": ["screens/Menu.h"],
-            "screens/Menu.h": ["economy/Ads.h"],
-            "economy/Ads.h": [],
-            "core/Other.cpp": ["screens/Menu.h"],
-        }
-        code, out, err = self.run_check(files, "core/Game.cpp screens/Menu.h\n")
-        self.assertIn("  core/Game.cpp:1: screens/Menu.h: md_core may not use md_screens", out)
-        self.assertEqual((code, err), (1, [
-            "error: core/Other.cpp:1: includes screens/Menu.h: md_core may not use md_screens"]))
-
-    def test_a_listed_include_that_is_gone_must_leave_the_list(self):
-        code, _, err = self.run_check({"core/Game.cpp": []}, "core/Game.cpp screens/Menu.h\n")
-        self.assertEqual((code, err), (1, [
-            "error: cmake/LayerExceptions.txt:1: core/Game.cpp no longer includes screens/Menu.h: "
-            "remove the line"]))
-
     def test_a_faulty_table_is_named(self):
         cases = [
             ("md_core core md_screens\n",
@@ -123,7 +104,6 @@ class CheckIncludesTest(unittest.TestCase):
         for table, fault in cases:
             with self.subTest(table=table), tempfile.TemporaryDirectory() as root:
                 self.write(root, "cmake/Layers.txt", table)
-                self.write(root, "cmake/LayerExceptions.txt", "")
                 err = io.StringIO()
                 with contextlib.redirect_stderr(err):
                     code = check_includes.main(["check_includes.py", root])

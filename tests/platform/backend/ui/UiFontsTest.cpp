@@ -1,6 +1,6 @@
 // The UI's font files, without a GPU: anything but a regular file in their place fails the bake
 // at once with the reason, instead of blocking the window.
-#include "platform/backend/UiFonts.h"
+#include "platform/backend/ui/UiFonts.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "platform/backend/ErrorBox.h"
+#include "platform/backend/window/ErrorBox.h"
 
 #include <SDL.h>
 

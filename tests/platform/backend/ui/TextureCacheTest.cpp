@@ -1,7 +1,7 @@
 // Pictures that cannot be read, without a GPU: each is reported once in the form of a missing
 // picture and gives no texture, and a FIFO or a device in place of one is refused at once
 // instead of blocking the window.
-#include "platform/backend/TextureCache.h"
+#include "platform/backend/ui/TextureCache.h"
 
 #include <sys/stat.h>
 
