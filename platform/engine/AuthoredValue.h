@@ -104,6 +104,7 @@ struct AuthoredReader<std::vector<T>> {
     out.clear();
     out.reserve(json.size());
     for (const Json& element : json) {
+      const LoadContext::Narrowing entry(context, "[" + std::to_string(out.size()) + "]");
       ReadAuthored(element, out.emplace_back(), context);
     }
   }
@@ -143,15 +144,24 @@ struct AuthoredReader<ComponentRef<T>> {
 };
 
 // Fields of a plain authored record, bound by name. Unknown names are load errors, so a
-// misspelt field in the data never passes silently.
+// misspelt field in the data never passes silently; so is a required field left out.
 template <typename R>
 class RecordFields {
  public:
   template <typename M>
   RecordFields& Field(std::string name, M R::*member) {
-    fields_.push_back({std::move(name), [member](R& record, const Json& json, LoadContext& ctx) {
+    fields_.push_back({std::move(name),
+                       [member](R& record, const Json& json, LoadContext& ctx) {
                          ReadAuthored(json, record.*member, ctx);
-                       }});
+                       },
+                       false});
+    return *this;
+  }
+  // A field every record must author, with a value other than null.
+  template <typename M>
+  RecordFields& Required(std::string name, M R::*member) {
+    Field(std::move(name), member);
+    fields_.back().required = true;
     return *this;
   }
 
@@ -174,7 +184,16 @@ class RecordFields {
         context.Fail("unknown field '" + name + "'");
         continue;
       }
+      const LoadContext::Narrowing member(context, "." + name);
       field->read(out, value, context);
+    }
+    for (const Entry& field : fields_) {
+      if (!field.required) {
+        continue;
+      }
+      if (const auto value = json.find(field.name); value == json.end() || value->is_null()) {
+        context.Fail("needs \"" + field.name + "\"");
+      }
     }
   }
 
@@ -182,6 +201,7 @@ class RecordFields {
   struct Entry {
     std::string name;
     std::function<void(R&, const Json&, LoadContext&)> read;
+    bool required;
   };
   const Entry* Find(std::string_view name) const {
     for (const Entry& entry : fields_) {

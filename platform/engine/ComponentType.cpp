@@ -29,10 +29,11 @@ void ComponentType::ReadFields(Component& component, const Json& entry,
   std::vector<bool> seen(fields_.size(), false);
   for (const auto& item : entry.items()) {
     const std::string& key = item.key();
-    if (key == "type") {
+    // The entry's type and the scene part it includes are the scene builder's.
+    if (key == "type" || key == "include") {
       continue;
     }
-    context.SetPart("component '" + name_ + "', field '" + key + "'");
+    context.SetPart(name_, key);
     const auto field = std::find_if(fields_.begin(), fields_.end(),
                                     [&key](const FieldEntry& f) { return f.name == key; });
     if (field == fields_.end()) {

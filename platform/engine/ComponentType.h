@@ -45,7 +45,7 @@ class ComponentType {
 
   const std::string& Name() const { return name_; }
   std::unique_ptr<Component> Create() const { return create_(); }
-  // Applies the authored fields of one component entry ("type" excluded).
+  // Applies the authored fields of one component entry ("type" and "include" excluded).
   void ReadFields(Component& component, const Json& entry, LoadContext& context) const;
   const ComponentOperation* FindOperation(std::string_view name) const;
 

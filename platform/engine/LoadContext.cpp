@@ -4,13 +4,28 @@
 
 namespace engine {
 
+LoadContext::Narrowing::Narrowing(LoadContext& context, std::string_view step)
+    : context_(context), size_(context.field_.size()) {
+  context_.field_ += step;
+}
+
+LoadContext::Narrowing::~Narrowing() {
+  context_.field_.resize(size_);
+}
+
 LoadContext::LoadContext(Engine& engine, std::string source)
     : engine_(&engine), source_(std::move(source)) {}
 
 void LoadContext::SetObject(SceneObject* object, std::string path) {
   object_ = object;
   objectPath_ = std::move(path);
-  part_.clear();
+  included_.clear();
+  SetPart({});
+}
+
+void LoadContext::SetPart(std::string component, std::string field) {
+  component_ = std::move(component);
+  field_ = std::move(field);
 }
 
 std::string LoadContext::Where() const {
@@ -18,8 +33,14 @@ std::string LoadContext::Where() const {
   if (!objectPath_.empty()) {
     where += ", object '" + objectPath_ + "'";
   }
-  if (!part_.empty()) {
-    where += ", " + part_;
+  if (!included_.empty()) {
+    where += " (from '" + included_ + "')";
+  }
+  if (!component_.empty()) {
+    where += ", component '" + component_ + "'";
+  }
+  if (!field_.empty()) {
+    where += ", field '" + field_ + "'";
   }
   return where;
 }

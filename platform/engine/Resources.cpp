@@ -71,6 +71,24 @@ const Template* Resources::Load(std::string_view path) {
   return result;
 }
 
+nlohmann::json Resources::ReadPart(std::string_view path, std::string& error) const {
+  if (!IsSafeAssetPath(path)) {
+    error = "not a valid resource path";
+    return nlohmann::json(nlohmann::json::value_t::discarded);
+  }
+  const std::filesystem::path file = assetsDir_ / "resources" / (std::string(path) + ".json");
+  nlohmann::json part = ReadAuthoredJson(file, error);
+  if (part.is_discarded()) {
+    return part;
+  }
+  if (!part.is_object()) {
+    error = file.string() + " is not a JSON object";
+    return nlohmann::json(nlohmann::json::value_t::discarded);
+  }
+  part.erase("generated");
+  return part;
+}
+
 const Template* Resources::LoadTemplate(std::string_view path) {
   return Load(path);
 }

@@ -1,7 +1,8 @@
-// Authored resources by path: object templates and plain data records under
+// Authored resources by path: object templates, plain data records and scene parts under
 // assets/resources/, e.g. "Runtime Prefabs/Dunrik_ModeManager" is
-// assets/resources/Runtime Prefabs/Dunrik_ModeManager.json. Each file is read and parsed once
-// and kept for the rest of the run.
+// assets/resources/Runtime Prefabs/Dunrik_ModeManager.json. Templates and data records are read
+// and parsed once and kept for the rest of the run; a scene part is read afresh for every load
+// that includes it, as a scene's own file is.
 #pragma once
 
 #include <filesystem>
@@ -30,6 +31,10 @@ class Resources {
   const Template* LoadTemplate(std::string_view path);
   // The JSON of a data resource; nullptr, with an error line, as above.
   const nlohmann::json* LoadData(std::string_view path);
+  // The keys of a scene part (see SceneBuilder), without its "generated" note. On failure (not
+  // a resource path, missing, not a JSON object) returns a discarded value and sets error;
+  // logs nothing, the load that includes it reports the place.
+  nlohmann::json ReadPart(std::string_view path, std::string& error) const;
 
   const std::filesystem::path& AssetsDir() const { return assetsDir_; }
   // The file of a scene, or empty when the name cannot be a scene name.

@@ -15,36 +15,14 @@
 namespace engine {
 namespace {
 
+// An "include" never reaches the build: the description read is the one joined with its part.
 constexpr std::array<std::string_view, 9> kObjectKeys = {
     "name", "tag", "active", "layer", "position", "rotation", "scale", "components", "children"};
 
-struct Extent {
-  std::size_t objects = 0;
-  int depth = 0;  // levels of objects: 1 for roots without children
-};
-
-// With a stack of its own: until it is measured, authored nesting has no bound.
-Extent Measure(const nlohmann::json& descriptions) {
-  Extent extent;
-  std::vector<std::pair<const nlohmann::json*, int>> lists{{&descriptions, 1}};
-  while (!lists.empty()) {
-    const auto [list, depth] = lists.back();
-    lists.pop_back();
-    if (!list->is_array()) {
-      continue;
-    }
-    for (const auto& description : *list) {
-      ++extent.objects;
-      extent.depth = std::max(extent.depth, depth);
-      if (!description.is_object()) {
-        continue;
-      }
-      if (const auto children = description.find("children"); children != description.end()) {
-        lists.push_back({&*children, depth + 1});
-      }
-    }
-  }
-  return extent;
+// The authored name, or empty when there is none.
+std::string NameOf(const nlohmann::json& description) {
+  const auto name = description.find("name");
+  return name != description.end() && name->is_string() ? name->get<std::string>() : std::string();
 }
 
 std::string PathOf(const SceneObject* parent, const std::string& name) {
@@ -60,15 +38,130 @@ SceneBuilder::SceneBuilder(Engine& engine, std::string source, const nlohmann::j
     return;
   }
   const Extent extent = Measure(descriptions);
+  context_.SetObject(nullptr, {});
   if (extent.depth > kMaxDepth) {
     context_.Fail("objects nest " + std::to_string(extent.depth) + " levels deep, more than the " +
                   std::to_string(kMaxDepth) + " allowed");
+  }
+  if (!context_.Ok()) {
     return;
   }
   total_ = extent.objects;
   for (const auto& description : descriptions) {
-    queue_.push_back({&description, nullptr});
+    queue_.push_back({&description, nullptr, nullptr});
   }
+}
+
+SceneBuilder::Extent SceneBuilder::Measure(const nlohmann::json& descriptions) {
+  struct List {
+    const nlohmann::json* list;
+    int depth;
+    std::size_t parent;  // in parents
+    const std::string* part;
+  };
+  Extent extent;
+  std::vector<Parent> parents;
+  std::vector<List> lists;
+  lists.push_back({&descriptions, 1, kNoParent, nullptr});
+  while (!lists.empty()) {
+    const List list = lists.back();
+    lists.pop_back();
+    if (!list.list->is_array()) {
+      continue;
+    }
+    for (const auto& raw : *list.list) {
+      ++extent.objects;
+      extent.depth = std::max(extent.depth, list.depth);
+      if (!raw.is_object()) {
+        continue;
+      }
+      const Included* own = ReadParts(raw, parents, list.parent, list.part);
+      const nlohmann::json& description = own != nullptr ? own->entry : raw;
+      if (const auto children = description.find("children"); children != description.end()) {
+        parents.push_back({&description, list.parent});
+        lists.push_back({&*children, list.depth + 1, parents.size() - 1,
+                         own != nullptr ? &own->path : list.part});
+      }
+    }
+  }
+  return extent;
+}
+
+// Built only for a message: paths of deep trees are long.
+std::string SceneBuilder::DescriptionPath(const std::vector<Parent>& parents, std::size_t parent,
+                                          const nlohmann::json& description) {
+  std::string path = NameOf(description);
+  for (std::size_t at = parent; at != kNoParent; at = parents[at].parent) {
+    path = NameOf(*parents[at].description) + "/" + path;
+  }
+  return path;
+}
+
+const SceneBuilder::Included* SceneBuilder::ReadParts(const nlohmann::json& description,
+                                                      const std::vector<Parent>& parents,
+                                                      std::size_t parent,
+                                                      const std::string* within) {
+  const Included* own = nullptr;
+  const auto where = [&] {
+    context_.SetObject(nullptr, DescriptionPath(parents, parent, description));
+    if (within != nullptr) {
+      context_.SetIncluded(*within);
+    }
+  };
+  if (description.contains("include")) {
+    where();
+    own = Include(description, true, within);
+  }
+  const nlohmann::json& joined = own != nullptr ? own->entry : description;
+  const auto components = joined.find("components");
+  if (components == joined.end() || !components->is_array()) {
+    return own;
+  }
+  // The list is the part's unless the description authors it itself.
+  const std::string* listWithin =
+      own != nullptr && !description.contains("components") ? &own->path : within;
+  for (const auto& entry : *components) {
+    if (entry.is_object() && entry.contains("include")) {
+      where();
+      const auto type = entry.find("type");
+      context_.SetPart(type != entry.end() && type->is_string() ? type->get<std::string>() : "");
+      Include(entry, false, listWithin);
+    }
+  }
+  return own;
+}
+
+const SceneBuilder::Included* SceneBuilder::Include(const nlohmann::json& entry, bool joined,
+                                                    const std::string* within) {
+  if (within != nullptr) {
+    context_.Fail("a scene part cannot include another");
+    return nullptr;
+  }
+  const nlohmann::json& name = entry["include"];
+  if (!name.is_string()) {
+    context_.Fail("\"include\" must be a resource path");
+    return nullptr;
+  }
+  const std::string path = name.get<std::string>();
+  std::string error;
+  nlohmann::json part = engine_.Assets().ReadPart(path, error);
+  if (part.is_discarded()) {
+    context_.Fail("cannot include '" + path + "': " + error);
+    return nullptr;
+  }
+  for (const auto& [key, value] : entry.items()) {
+    if (key == "include") {
+      continue;
+    }
+    if (part.contains(key)) {
+      context_.Fail("\"" + key + "\" is authored both here and in '" + path + "'");
+      return nullptr;
+    }
+    if (joined) {
+      part[key] = value;
+    }
+  }
+  return &included_.emplace(&entry, Included{path, std::move(part)}).first->second;
 }
 
 float SceneBuilder::Progress() const {
@@ -86,11 +179,18 @@ bool SceneBuilder::Step(std::size_t budget) {
 }
 
 void SceneBuilder::BuildOne(const Work& work) {
-  const nlohmann::json& d = *work.description;
-  const std::string name = d.is_object() && d.contains("name") && d["name"].is_string()
-                               ? d["name"].get<std::string>()
-                               : std::string();
-  context_.SetObject(nullptr, PathOf(work.parent, name));
+  const auto included = included_.find(work.description);
+  const bool own = included != included_.end();
+  const nlohmann::json& d = own ? included->second.entry : *work.description;
+  const std::string* part = own ? &included->second.path : work.part;
+  const std::string name = d.is_object() ? NameOf(d) : std::string();
+  const auto where = [&](SceneObject* object, std::string path) {
+    context_.SetObject(object, std::move(path));
+    if (part != nullptr) {
+      context_.SetIncluded(*part);
+    }
+  };
+  where(nullptr, PathOf(work.parent, name));
   if (name.empty()) {
     context_.Fail("an object needs a \"name\"");
     return;
@@ -103,7 +203,7 @@ void SceneBuilder::BuildOne(const Work& work) {
   } else {
     roots_.push_back(std::move(owned));
   }
-  context_.SetObject(&object, object.Path());
+  where(&object, object.Path());
   for (const auto& [key, value] : d.items()) {
     if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end()) {
       context_.Fail("unknown key '" + key + "'");
@@ -136,7 +236,7 @@ void SceneBuilder::BuildOne(const Work& work) {
     ReadAuthored(d["scale"], t.localScale, context_);
   }
   if (d.contains("components")) {
-    ReadComponents(object, d["components"]);
+    ReadComponents(object, d["components"], part);
   }
   if (d.contains("children")) {
     if (!d["children"].is_array()) {
@@ -144,12 +244,13 @@ void SceneBuilder::BuildOne(const Work& work) {
       return;
     }
     for (const auto& child : d["children"]) {
-      queue_.push_back({&child, &object});
+      queue_.push_back({&child, &object, part});
     }
   }
 }
 
-void SceneBuilder::ReadComponents(SceneObject& object, const nlohmann::json& list) {
+void SceneBuilder::ReadComponents(SceneObject& object, const nlohmann::json& list,
+                                  const std::string* part) {
   if (!list.is_array()) {
     context_.Fail("\"components\" must be a list");
     return;
@@ -171,6 +272,11 @@ void SceneBuilder::ReadComponents(SceneObject& object, const nlohmann::json& lis
     ref.owner_ = &object;
     object.components_.push_back(std::move(component));
     type->ReadFields(ref, entry, context_);
+    if (const auto included = included_.find(&entry); included != included_.end()) {
+      context_.SetIncluded(included->second.path);
+      type->ReadFields(ref, included->second.entry, context_);
+      context_.SetIncluded(part != nullptr ? *part : std::string());
+    }
   }
 }
 

@@ -6,11 +6,22 @@
 // "position": [x, y, z],
 // "rotation": [x, y, z] (degrees), "scale": [x, y, z], "components": [{"type": "...", fields}],
 // "children": [ ... ]}; only "name" is required.
+//
+// An object description or a component entry may take further keys from a scene part, a
+// resource of its own: {"name": "Town", "include": "GamePlay/Town"} or
+// {"type": "TaskManager", "include": "GamePlay/SpecialTasks"}. The part is a JSON object of
+// keys the entry does not author itself; a generated part names the tool that writes it in a
+// "generated" note, which the load skips. Parts are read when the builder is made, so their
+// objects count in the progress from the first slice, and their references resolve as the
+// scene's own do. A missing or faulty part, a key authored in both places and an include inside
+// a part fail the load, naming the object and the part.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -52,13 +63,47 @@ class SceneBuilder {
   struct Work {
     const nlohmann::json* description;
     SceneObject* parent;
+    const std::string* part;  // the scene part the description comes from; nullptr: none
+  };
+  // What an entry includes: for an object, its description with the part's keys joined to its
+  // own; for a component entry, the part's keys alone (read after the entry's own).
+  struct Included {
+    std::string path;
+    nlohmann::json entry;
+  };
+  struct Extent {
+    std::size_t objects = 0;
+    int depth = 0;  // levels of objects: 1 for roots without children
   };
 
+  // A description with children met while measuring, and the index of its own parent.
+  struct Parent {
+    const nlohmann::json* description;
+    std::size_t parent;
+  };
+  static constexpr std::size_t kNoParent = SIZE_MAX;
+
+  // Counts and measures the objects, reading the parts they include on the way; with a stack
+  // of its own, since until it is measured authored nesting has no bound.
+  Extent Measure(const nlohmann::json& descriptions);
+  static std::string DescriptionPath(const std::vector<Parent>& parents, std::size_t parent,
+                                     const nlohmann::json& description);
+  // The parts of one object description and of its component entries; returns the object's
+  // own, or nullptr when it includes none or its part failed. within: the part the description
+  // comes from, or nullptr.
+  const Included* ReadParts(const nlohmann::json& description, const std::vector<Parent>& parents,
+                            std::size_t parent, const std::string* within);
+  // Reads the part that an entry names; joined: with the entry's own keys added (an object's).
+  // nullptr, with the error recorded, when it fails.
+  const Included* Include(const nlohmann::json& entry, bool joined, const std::string* within);
   void BuildOne(const Work& work);
-  void ReadComponents(SceneObject& object, const nlohmann::json& list);
+  // part: the scene part the object comes from, or nullptr.
+  void ReadComponents(SceneObject& object, const nlohmann::json& list, const std::string* part);
 
   Engine& engine_;
   LoadContext context_;
+  // By the entry that names the part; the builder reads descriptions through it.
+  std::unordered_map<const nlohmann::json*, Included> included_;
   std::deque<Work> queue_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::size_t total_ = 0;

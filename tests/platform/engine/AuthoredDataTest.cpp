@@ -162,6 +162,54 @@ TEST_F(AuthoredDataTest, FaultsFailTheLoadAndNameThePlace) {
   }
 }
 
+// A record with a required reference, in a list inside a record, as levels sit in a mode.
+struct Stop {
+  engine::ObjectRef at;
+  int wait = 0;
+  static const engine::RecordFields<Stop>& Fields() {
+    static const auto fields =
+        engine::RecordFields<Stop>().Required("at", &Stop::at).Field("wait", &Stop::wait);
+    return fields;
+  }
+};
+struct Line {
+  std::vector<Stop> stops;
+  static const engine::RecordFields<Line>& Fields() {
+    static const auto fields = engine::RecordFields<Line>().Field("stops", &Line::stops);
+    return fields;
+  }
+};
+
+TEST_F(AuthoredDataTest, AFaultInANestedRecordNamesItsEntryAndARequiredFieldMustBeAuthored) {
+  struct Case {
+    const char* line;
+    const char* error;  // empty: it loads
+  };
+  const Case cases[] = {
+      {R"({"stops": [{"at": "A"}, {"at": "A", "wait": 2}]})", ""},
+      {R"({"stops": [{"at": "A"}, {"wait": 2}]})",
+       "scene 'T', field 'line.stops[1]': needs \"at\""},
+      {R"({"stops": [{"at": null}]})", "scene 'T', field 'line.stops[0]': needs \"at\""},
+      {R"({"stops": [{"at": "A"}, {"at": "A", "wait": "2"}]})",
+       "scene 'T', field 'line.stops[1].wait': expected a 32-bit integer"},
+      {R"({"stops": [{"at": "A"}, {"at": "A/Gone"}]})",
+       "scene 'T', field 'line.stops[1].at': no object at 'A/Gone'"},
+  };
+  ASSERT_EQ(Build(R"([{"name": "A"}])"), "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    engine::LoadContext context(fixture.Engine(), "scene 'T'");
+    context.SetObject(roots[0].get(), {});
+    context.SetPart({}, "line");
+    Line line;
+    engine::ReadAuthored(nlohmann::json::parse(c.line), line, context);
+    context.ResolveDeferred([this](std::string_view path, engine::SceneObject& from) {
+      return engine::SceneBuilder::Lookup(roots, path, from);
+    });
+    EXPECT_EQ(context.Errors().empty() ? "" : context.Errors().front(), c.error);
+  }
+}
+
 TEST_F(AuthoredDataTest, EventsRunInOrderAndSurviveTheirTargetsGoingAway) {
   ASSERT_EQ(Build(R"([{"name": "Host", "components": [
     {"type": "Probe", "label": "start"},
