@@ -1,4 +1,4 @@
-// Background load of the heaviest shipped scene (the largest scene file): the time until the
+// Background load of the heaviest shipped scene (the most objects): the time until the
 // load is done and the longest frame on the way, in CPU time of this thread. Goal: no frame
 // over 16 ms.
 #include <benchmark/benchmark.h>
@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "app/HeadlessGame.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
 #include "tests/fixtures/TempDataDir.h"
 
 namespace {
@@ -19,14 +23,23 @@ double ThreadCpuMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// The scene with the most objects, those of the parts it includes counted.
 std::string HeaviestScene() {
+  TempDataDir dataDir;
+  HeadlessGame game(MD_ASSETS_DIR);
   std::string heaviest;
-  std::uintmax_t largest = 0;
+  std::size_t most = 0;
   for (const auto& entry :
        std::filesystem::directory_iterator(std::filesystem::path(MD_ASSETS_DIR) / "scenes")) {
-    if (entry.file_size() > largest) {
-      largest = entry.file_size();
-      heaviest = entry.path().stem().string();
+    const std::string name = entry.path().stem().string();
+    const std::unique_ptr<engine::Scene> scene = game.Engine().BuildScene(name);
+    std::size_t objects = 0;
+    if (scene) {
+      scene->ForEach([&objects](engine::SceneObject&) { ++objects; });
+    }
+    if (objects > most) {
+      most = objects;
+      heaviest = name;
     }
   }
   return heaviest;
