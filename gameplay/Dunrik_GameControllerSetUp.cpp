@@ -138,14 +138,8 @@ void Dunrik_GameController::SpawnItem(const engine::TemplateRef& item,
 }
 
 void Dunrik_GameController::HandOverSpawnContainer() {
-  engine::SceneObject* container =
-      spawnPoints_ ? spawnPoints_->Child(static_cast<std::size_t>(currentLevel_ - 1)) : nullptr;
-  if (container == nullptr) {
-    engine::LogError("The spawn points of mode " + currentMode_ + " have no container for level " +
-                     std::to_string(currentLevel_));
-  }
   if (Racemanager) {
-    Racemanager->SetSpawnContainer(container);
+    Racemanager->SetSpawnContainer(Level().SpawnContainer.Get());
   }
 }
 
@@ -183,12 +177,8 @@ void Dunrik_GameController::ActivateLevel() {
       continue;
     }
     engine::SetShown(levelObject, true);
-    engine::SceneObject* route = levelObject ? levelObject->Child(0) : nullptr;
-    if (route == nullptr) {
-      engine::LogError("Level " + std::to_string(currentLevel_) + " has no route (child 0)");
-    }
     if (Racemanager) {
-      Racemanager->SetRoute(route);
+      Racemanager->SetRoute(Levels_[i].Route.Get());
     }
   }
   const Level_Data& level = Level();

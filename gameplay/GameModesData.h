@@ -12,7 +12,7 @@
 struct GameModesData {
   ModeTypes modeType = ModeTypes::Default;
   engine::ObjectRef modeObject;       // root of the mode's objects, shown while it is played
-  engine::ObjectRef modeSpawnPoints;  // child i-1 is the spawn-point container of level i
+  engine::ObjectRef modeSpawnPoints;  // holds the spawn containers that its levels name
   engine::ObjectRef alertObject;      // may be empty; shown when the mode unlocks in play
   std::vector<Level_Data> levels;     // level n at index n-1
 

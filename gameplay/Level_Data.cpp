@@ -3,6 +3,8 @@
 const engine::RecordFields<Level_Data>& Level_Data::Fields() {
   static const auto fields = engine::RecordFields<Level_Data>()
                                  .Field("LevelObject", &Level_Data::LevelObject)
+                                 .Required("SpawnContainer", &Level_Data::SpawnContainer)
+                                 .Required("Route", &Level_Data::Route)
                                  .Field("levelObjective", &Level_Data::levelObjective)
                                  .Field("Items", &Level_Data::Items)
                                  .Field("Objectives", &Level_Data::Objectives)

@@ -1,5 +1,7 @@
-// One authored level of a mode: its objects (child 0 is the race route), the objective text,
-// items, objectives in order, the countdown and the reward bands. Plain authored data.
+// One authored level of a mode: its objects, the spawn container and the route it hands the
+// racing kit, the objective text, items, objectives in order, the countdown and the reward
+// bands. Plain authored data; a level without its spawn container or route fails the scene's
+// load.
 #pragma once
 
 #include <string>
@@ -13,6 +15,10 @@
 
 struct Level_Data {
   engine::ObjectRef LevelObject;  // shown only while this level is played
+  // Required. The spawn points in order, the player's first; usually under the mode's
+  // modeSpawnPoints.
+  engine::ObjectRef SpawnContainer;
+  engine::ObjectRef Route;  // required; its children are the waypoints in order
   std::string levelObjective = "Level Objective";
   std::vector<ItemSpawner> Items;
   std::vector<Objectives_Info> Objectives;  // completed in list order

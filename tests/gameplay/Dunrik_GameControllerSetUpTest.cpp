@@ -52,9 +52,9 @@ TEST(Dunrik_GameControllerSetUpTest, ShowsOnlyTheChosenLevelAndHandsItsRaceToThe
   ASSERT_NE(car, nullptr);
   EXPECT_EQ(car->Position(),
             fixture.Engine().FindByPath("Default/SpawnPoints/Level3/Start")->Position())
-      << "spawn container: child 2 of the mode's spawn points";
+      << "the spawn container level 3 names";
   const engine::SceneObject* route = fixture.Engine().FindByPath("Default/Levels/Level3/Route");
-  ASSERT_EQ(races.RoutePoints().size(), route->ChildCount()) << "route: child 0 of the level";
+  ASSERT_EQ(races.RoutePoints().size(), route->ChildCount()) << "the route level 3 names";
   EXPECT_EQ(races.RoutePoints().back(), route->Child(route->ChildCount() - 1)->Position());
 
   EXPECT_EQ(GameManager::Instance().Objectives(), 3);

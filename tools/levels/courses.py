@@ -1,7 +1,8 @@
 """The courses driven in the town: each becomes one level object under "Levels", shared by every
-mode whose levels drive it. A course holds its route (child 0: the racing kit's path and the
-autopilot's road), its objective zones with their glowing gates, and its own props: direction
-arrows, spinning pickups, a police car waiting behind a chase zone, spawners and delayed events.
+mode whose levels drive it. A course holds its route (the racing kit's path and the autopilot's
+road, which each level record names), its objective zones with their glowing gates, and its own
+props: direction arrows, spinning pickups, a police car waiting behind a chase zone, spawners and
+delayed events.
 
 Zones stand on the route, so the autopilot's road leads through each; the checks in check()
 keep every zone and spawn point on its own stretch of the route.
@@ -21,6 +22,7 @@ ARROW = (0.2, 0.9, 1.0)
 COIN = (1.0, 0.8, 0.2)
 
 ROOT = "Levels"
+ROUTE = "Route"
 CORNER_CUT = 6.0  # metres before and after a crossing's middle where a turn starts and ends
 
 
@@ -101,7 +103,7 @@ def level_object(course):
 
 def route_object(course):
     points = [obj("Point%d" % i, position=(x, 0, z)) for i, (x, z) in enumerate(course.points())]
-    return obj("Route", children=points)
+    return obj(ROUTE, children=points)
 
 
 def segment_heading(course, at):

@@ -1,5 +1,6 @@
 """The levels of the three modes as the level controller reads them: which course each level
-drives, its objective text, its clock and its reward bands, and each mode's spawn points.
+drives, its spawn container and route, its objective text, its clock and its reward bands, and
+each mode's spawn points.
 
 The Default mode teaches every kind of play on its first six levels; the Endless mode drives
 the Default courses again against a tighter clock (its level 1 is the police chase, which plays
@@ -8,6 +9,7 @@ the chase cut-scene); the Simulator mode parks and threads gates on courses of i
 
 from dataclasses import dataclass, field
 
+from courses import ROUTE
 from shapes import obj, yaw_of
 
 
@@ -112,6 +114,14 @@ MODES = [("Default", DEFAULT, None), ("Endless", ENDLESS, "Canvas/Alerts/Endless
          ("Simulator", SIMULATOR, "Canvas/Alerts/SimulatorUnlocked")]
 
 
+def spawn_points(mode):
+    return "Modes/%s/SpawnPoints" % mode
+
+
+def container(n):
+    return "Level%d" % n
+
+
 def mode_objects(courses):
     """Modes/<Mode>/SpawnPoints/Level<N>: the player's spot first, then the AI grid."""
     modes = []
@@ -121,7 +131,7 @@ def mode_objects(courses):
             spawns = courses[level.course].spawns
             spots = [obj("Player" if i == 0 else "Rival%d" % i, position=(x, 0.3, z),
                          rotation=(0, yaw_of(h), 0)) for i, (x, z, h) in enumerate(spawns)]
-            containers.append(obj("Level%d" % n, children=spots))
+            containers.append(obj(container(n), children=spots))
         modes.append(obj(mode, active=False, children=[obj("SpawnPoints", children=containers)]))
     return obj("Modes", children=modes)
 
@@ -130,16 +140,19 @@ def game_modes(courses):
     records = []
     for mode, levels, alert in MODES:
         record = {"modeType": mode, "modeObject": "Modes/" + mode,
-                  "modeSpawnPoints": "Modes/%s/SpawnPoints" % mode}
+                  "modeSpawnPoints": spawn_points(mode)}
         if alert:
             record["alertObject"] = alert
-        record["levels"] = [level_record(courses[level.course], level) for level in levels]
+        record["levels"] = [level_record(courses[level.course], level,
+                                         spawn_points(mode) + "/" + container(n))
+                            for n, level in enumerate(levels, start=1)]
         records.append(record)
     return records
 
 
-def level_record(course, level):
-    record = {"LevelObject": course.path(), "levelObjective": level.objective}
+def level_record(course, level, spawn_container):
+    record = {"LevelObject": course.path(), "SpawnContainer": spawn_container,
+              "Route": course.path(ROUTE), "levelObjective": level.objective}
     if course.items():
         record["Items"] = course.items()
     record["Objectives"] = course.objectives()
