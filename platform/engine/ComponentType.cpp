@@ -49,7 +49,7 @@ void ComponentType::ReadFields(Component& component, const Json& entry,
 void ComponentType::FailMissing(const std::vector<bool>& seen, LoadContext& context) const {
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     if (fields_[i].required && !seen[i]) {
-      context.SetPart("component '" + name_ + "', field '" + fields_[i].name + "'");
+      context.SetPart(name_, fields_[i].name);
       context.Fail("required, but not authored");
     }
   }

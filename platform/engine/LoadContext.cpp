@@ -6,6 +6,10 @@ namespace engine {
 
 LoadContext::Narrowing::Narrowing(LoadContext& context, std::string_view step)
     : context_(context), size_(context.field_.size()) {
+  // A member at the top of the data is named without the dot.
+  if (context_.field_.empty() && step.starts_with('.')) {
+    step.remove_prefix(1);
+  }
   context_.field_ += step;
 }
 
@@ -24,8 +28,14 @@ void LoadContext::SetObject(SceneObject* object, std::string path) {
 }
 
 void LoadContext::SetPart(std::string component, std::string field) {
+  section_.clear();
   component_ = std::move(component);
   field_ = std::move(field);
+}
+
+void LoadContext::SetSection(std::string section) {
+  SetPart({});
+  section_ = std::move(section);
 }
 
 std::string LoadContext::Where() const {
@@ -35,6 +45,9 @@ std::string LoadContext::Where() const {
   }
   if (!included_.empty()) {
     where += " (from '" + included_ + "')";
+  }
+  if (!section_.empty()) {
+    where += ", " + section_;
   }
   if (!component_.empty()) {
     where += ", component '" + component_ + "'";

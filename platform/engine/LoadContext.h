@@ -45,6 +45,8 @@ class LoadContext {
   void SetObject(SceneObject* object, std::string path);
   SceneObject* CurrentObject() const { return object_; }
   void SetPart(std::string component, std::string field = {});
+  // A place in an authored file that holds no components ("tone 'soft'"); clears the part.
+  void SetSection(std::string section);
   // The scene part the data being read comes from; empty: the load's own file.
   void SetIncluded(std::string part) { included_ = std::move(part); }
 
@@ -72,6 +74,7 @@ class LoadContext {
   SceneObject* object_ = nullptr;
   std::string objectPath_;
   std::string included_;
+  std::string section_;
   std::string component_;
   std::string field_;
   std::vector<std::string> errors_;

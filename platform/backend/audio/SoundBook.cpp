@@ -300,12 +300,12 @@ template <typename Recipe>
 void ReadSection(const engine::Json& section, std::string_view kind, SoundBook& book,
                  Described& described, engine::LoadContext& context) {
   if (!section.is_object()) {
-    context.SetPart("section '" + std::string(kind) + "'");
+    context.SetSection("section '" + std::string(kind) + "'");
     context.Fail("expected an object of clips by name");
     return;
   }
   for (const auto& [name, value] : section.items()) {
-    context.SetPart("clip '" + name + "'");
+    context.SetSection("clip '" + name + "'");
     if (!described.insert(name).second) {
       context.Fail("the clip is described twice");
       continue;
@@ -326,12 +326,12 @@ void ReadSection(const engine::Json& section, std::string_view kind, SoundBook& 
 
 void ReadTones(const engine::Json& section, SoundBook& book, engine::LoadContext& context) {
   if (!section.is_object()) {
-    context.SetPart("section 'tones'");
+    context.SetSection("section 'tones'");
     context.Fail("expected an object of tones by name");
     return;
   }
   for (const auto& [name, value] : section.items()) {
-    context.SetPart("tone '" + name + "'");
+    context.SetSection("tone '" + name + "'");
     synth::Tone tone;
     const std::size_t errors = context.Errors().size();
     engine::ReadAuthored(value, tone, context);
@@ -371,7 +371,7 @@ void ReadBook(const engine::Json& data, SoundBook& book, engine::LoadContext& co
     } else if (section == "scores") {
       ReadSection<ScoreRecipe>(value, section, book, described, context);
     } else {
-      context.SetPart({});
+      context.SetSection({});
       context.Fail("unknown section '" + section +
                    "' (tones, ticks, beeps, jingles, hums or scores)");
     }

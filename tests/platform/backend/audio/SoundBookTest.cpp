@@ -88,7 +88,7 @@ TEST_F(SoundBookTest, EachFaultyClipIsNamedAndLeftOutAndTheRestIsKept) {
     std::string error;
   } cases[] = {
       {R"("ticks": {"bad.wav": {"seconds": "long"}})",
-       ", clip 'bad.wav': expected a finite number"},
+       ", clip 'bad.wav', field 'seconds': expected a finite number"},
       {R"("ticks": {"bad.wav": {"secs": 1}})", ", clip 'bad.wav': unknown field 'secs'"},
       {R"("ticks": {"bad.wav": {"seconds": 600}})",
        ", clip 'bad.wav': 'seconds' must be above 0 and at most 60"},

@@ -62,14 +62,14 @@ TEST_F(HouseAdContentTest, AFaultyValueIsNamedAndTheRestIsKept) {
     const char* error;
   } cases[] = {
       {R"({"game": "G", "banner": {"top": "#12345"}})",
-       "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
+       ", field 'banner.top': expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
       {R"({"game": "G", "banner": {"top": "#12345G"}})",
-       "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
+       ", field 'banner.top': expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
       {R"({"game": "G", "banner": {"top": [255, 0, 0]}})",
-       "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
-      {R"({"game": "G", "banner": {"topp": "#FFFFFF"}})", "unknown field 'topp'"},
+       ", field 'banner.top': expected a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
+      {R"({"game": "G", "banner": {"topp": "#FFFFFF"}})", ", field 'banner': unknown field 'topp'"},
       {R"({"game": "G", "carPark": {"parkedCars": []}})",
-       "'carPark' needs at least one of 'parkedCars'"},
+       ": 'carPark' needs at least one of 'parkedCars'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -78,7 +78,7 @@ TEST_F(HouseAdContentTest, AFaultyValueIsNamedAndTheRestIsKept) {
     EXPECT_EQ(content.game, "G");
     EXPECT_FALSE(content.carPark.parkedCars.empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             std::string("Cannot read resource 'Ads/HouseAds': ") + c.error))
+                             std::string("Cannot read resource 'Ads/HouseAds'") + c.error))
         << (log.Lines().empty() ? "no error" : log.Lines().back().text);
   }
 }
