@@ -61,21 +61,28 @@ void AuthoredReader<std::string>::Read(const Json& json, std::string& out, LoadC
   out = json.get<std::string>();
 }
 
-void AuthoredReader<Color>::Read(const Json& json, Color& out, LoadContext& context) {
-  // [r, g, b] or [r, g, b, a], each 0 to 1.
+bool ColorFromJson(const Json& json, Color& out) {
   if (!json.is_array() || json.size() < 3 || json.size() > 4) {
-    context.Fail("expected a colour [r, g, b] or [r, g, b, a]");
-    return;
+    return false;
   }
   Color color;
   float* parts[] = {&color.r, &color.g, &color.b, &color.a};
   for (std::size_t i = 0; i < json.size(); ++i) {
     if (!ReadFloatComponent(json[i], *parts[i])) {
-      context.Fail("expected colour components to be numbers");
-      return;
+      return false;
     }
   }
   out = color;
+  return true;
+}
+
+void AuthoredReader<Color>::Read(const Json& json, Color& out, LoadContext& context) {
+  // Each component 0 to 1.
+  if (!json.is_array() || json.size() < 3 || json.size() > 4) {
+    context.Fail("expected a colour [r, g, b] or [r, g, b, a]");
+  } else if (!ColorFromJson(json, out)) {
+    context.Fail("expected colour components to be numbers");
+  }
 }
 
 namespace {

@@ -59,6 +59,9 @@ template <>
 struct AuthoredReader<Color> {
   static void Read(const Json& json, Color& out, LoadContext& context);
 };
+// [r, g, b] or [r, g, b, a] of finite numbers (alpha 1 when left out); false, leaving out as it
+// was, for anything else.
+bool ColorFromJson(const Json& json, Color& out);
 template <>
 struct AuthoredReader<glm::vec2> {
   static void Read(const Json& json, glm::vec2& out, LoadContext& context);

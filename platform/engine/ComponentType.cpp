@@ -16,6 +16,10 @@ std::string_view ArgKindName(ArgKind kind) {
       return "a number";
     case ArgKind::String:
       return "a text";
+    case ArgKind::Color:
+      return "a colour";
+    case ArgKind::IntPair:
+      return "two integers";
   }
   return "no argument";
 }

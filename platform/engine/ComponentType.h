@@ -18,13 +18,23 @@
 #include <vector>
 
 #include "platform/engine/AuthoredValue.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 
 namespace engine {
 
-enum class ArgKind { None, Bool, Int, Float, String };
+// The kinds in the order of EventArg's alternatives.
+enum class ArgKind { None, Bool, Int, Float, String, Color, IntPair };
 
-using EventArg = std::variant<std::monostate, bool, int, float, std::string>;
+// Two integers that go together, as a list's (new panel, previous panel).
+struct IntPair {
+  int first = 0;
+  int second = 0;
+
+  bool operator==(const IntPair&) const = default;
+};
+
+using EventArg = std::variant<std::monostate, bool, int, float, std::string, Color, IntPair>;
 
 std::string_view ArgKindName(ArgKind kind);
 ArgKind KindOf(const EventArg& arg);
@@ -114,6 +124,17 @@ class ComponentType::Builder {
   Builder& Operation(std::string name, void (C::*fn)(const std::string&)) {
     return Add(std::move(name), ArgKind::String, [fn](Component& c, const EventArg& arg) {
       (static_cast<C&>(c).*fn)(std::get<std::string>(arg));
+    });
+  }
+  Builder& Operation(std::string name, void (C::*fn)(const Color&)) {
+    return Add(std::move(name), ArgKind::Color, [fn](Component& c, const EventArg& arg) {
+      (static_cast<C&>(c).*fn)(std::get<Color>(arg));
+    });
+  }
+  Builder& Operation(std::string name, void (C::*fn)(int, int)) {
+    return Add(std::move(name), ArgKind::IntPair, [fn](Component& c, const EventArg& arg) {
+      const IntPair& pair = std::get<IntPair>(arg);
+      (static_cast<C&>(c).*fn)(pair.first, pair.second);
     });
   }
 

@@ -19,6 +19,13 @@ const std::array<ObjectOperation, 1>& ObjectOperations() {
   return operations;
 }
 
+bool IsInt32(const Json& json) {
+  return json.is_number_integer() &&
+         (json.is_number_unsigned()
+              ? json.get<std::uint64_t>() <= INT32_MAX
+              : json.get<std::int64_t>() >= INT32_MIN && json.get<std::int64_t>() <= INT32_MAX);
+}
+
 // Converts the authored argument to the operation's kind; false when the kinds differ.
 bool ConvertArg(const Json& json, ArgKind kind, EventArg& out) {
   switch (kind) {
@@ -29,10 +36,7 @@ bool ConvertArg(const Json& json, ArgKind kind, EventArg& out) {
       out = json.is_boolean() && json.get<bool>();
       return json.is_boolean();
     case ArgKind::Int:
-      if (!json.is_number_integer() ||
-          (json.is_number_unsigned()
-               ? json.get<std::uint64_t>() > INT32_MAX
-               : json.get<std::int64_t>() < INT32_MIN || json.get<std::int64_t>() > INT32_MAX)) {
+      if (!IsInt32(json)) {
         return false;
       }
       out = json.get<int>();
@@ -48,6 +52,21 @@ bool ConvertArg(const Json& json, ArgKind kind, EventArg& out) {
         return false;
       }
       out = json.get<std::string>();
+      return true;
+    case ArgKind::Color: {
+      Color color;
+      if (!ColorFromJson(json, color)) {
+        return false;
+      }
+      out = color;
+      return true;
+    }
+    case ArgKind::IntPair:
+      // [first, second]
+      if (!json.is_array() || json.size() != 2 || !IsInt32(json[0]) || !IsInt32(json[1])) {
+        return false;
+      }
+      out = IntPair{json[0].get<int>(), json[1].get<int>()};
       return true;
   }
   return false;

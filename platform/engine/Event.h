@@ -1,7 +1,8 @@
 // An authored event: calls of (target object, operation, argument) run in order when it fires,
 // followed by the actions that code added. Calls are resolved and checked when the scene loads.
-// An event that fires with a value (a slider's, a tick box's) may hand it to calls authored
-// as dynamic instead of a fixed argument.
+// An event that fires with a value (a slider's number, a tick box's flag, a colour picker's
+// colour, a list's new and previous panel) may hand it to calls authored as dynamic instead of
+// a fixed argument.
 // Firing survives anything a call does: each call finds its target again, a removed target is
 // skipped, and a changed list only affects the next firing.
 #pragma once
@@ -60,6 +61,8 @@ class Event {
 // [{"target": "Canvas/Panel", "call": "SetActive", "arg": false},
 //  {"target": "Splash", "call": "Dunrik_SplashScreen.SetConsent", "arg": true},
 //  {"target": "Menu", "call": "Dunrik_MainMenu.SetConsent", "dynamic": true}]
+// A colour argument is written as a colour field is ([r, g, b] or [r, g, b, a]), two integers
+// as [first, second].
 template <>
 struct AuthoredReader<Event> {
   static void Read(const Json& json, Event& out, LoadContext& context);

@@ -140,6 +140,14 @@ TEST_F(AuthoredDataTest, FaultsFailTheLoadAndNameThePlace) {
            [{"target": "A", "call": "SetActive"}]}]}])",
        "scene 'T', object 'A', component 'Button', field 'onClick': operation 'SetActive' "
        "takes a flag"},
+      {R"([{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "onClick":
+           [{"target": "A", "call": "Probe.Pair", "arg": [1, 2.5]}]}]}])",
+       "scene 'T', object 'A', component 'Button', field 'onClick': operation 'Probe.Pair' "
+       "takes two integers"},
+      {R"([{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "onClick":
+           [{"target": "A", "call": "Probe.Paint", "arg": [1, 0]}]}]}])",
+       "scene 'T', object 'A', component 'Button', field 'onClick': operation 'Probe.Paint' "
+       "takes a colour"},
       {R"([{"name": "A", "components": [{"type": "Holder"}]}])",
        "scene 'T', object 'A', component 'Holder', field 'mark': required, but not authored"},
       {R"([{"name": "A", "components": [{"type": "Holder", "mark": null}]}])",
@@ -238,6 +246,22 @@ TEST_F(AuthoredDataTest, EventsRunInOrderAndSurviveTheirTargetsGoingAway) {
   button->interactable = true;
   EXPECT_EQ(button->Press(), engine::PressResult::Pressed);
   EXPECT_EQ(order, (std::vector<std::string>{"action", "replaced"}));
+}
+
+TEST_F(AuthoredDataTest, ColoursAndPairsOfIntegersAreBoundAsArguments) {
+  ASSERT_EQ(Build(R"([{"name": "Host", "components": [
+    {"type": "Probe"},
+    {"type": "Button", "onClick": [
+      {"target": "Host", "call": "Probe.Pair", "arg": [4, -5]},
+      {"target": "Host", "call": "Probe.Paint", "arg": [1, 0.5, 0]},
+      {"target": "Host", "call": "Probe.Paint", "arg": [0, 0, 1, 0.25]}]}]}])"),
+            "");
+  engine::SceneObject& host = *roots[0];
+  auto* probe = host.GetComponent<Probe>();
+  ASSERT_EQ(host.GetComponent<engine::Button>()->Press(), engine::PressResult::Pressed);
+  EXPECT_EQ(probe->pairs, (std::vector<std::pair<int, int>>{{4, -5}}));
+  EXPECT_EQ(probe->colors,
+            (std::vector<engine::Color>{{1.0f, 0.5f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 0.25f}}));
 }
 
 }  // namespace
