@@ -22,6 +22,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
+#include "platform/engine/ColorPicker.h"
 #include "platform/engine/CutscenePlayer.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/LayoutGroup.h"
@@ -29,6 +30,7 @@
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Rigidbody.h"
+#include "platform/engine/ScrollSnapList.h"
 #include "platform/engine/Slider.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Toggle.h"
@@ -54,6 +56,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &engine::Slider::StaticType(),
            &engine::AppearAnimation::StaticType(),
            &engine::LayoutGroup::StaticType(),
+           &engine::ScrollSnapList::StaticType(),
+           &engine::ColorPicker::StaticType(),
            &engine::AudioSource::StaticType(),
            &Dunrik_ModeManager::StaticType(),
            &Dunrik_InventoryManager::StaticType(),

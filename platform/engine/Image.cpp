@@ -13,7 +13,8 @@ const ComponentType& Image::StaticType() {
                                         .Field("fillAmount", &Image::fillAmount)
                                         .Field("enabled", &Image::enabled)
                                         .Operation("SetFillAmount", &Image::SetFillAmount)
-                                        .Operation("SetEnabled", &Image::SetEnabled);
+                                        .Operation("SetEnabled", &Image::SetEnabled)
+                                        .Operation("SetColor", &Image::SetColor);
   return type;
 }
 

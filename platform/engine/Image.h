@@ -18,6 +18,7 @@ class Image : public Component {
   // Clamped to 0..1.
   void SetFillAmount(float value);
   void SetEnabled(bool value) { enabled = value; }
+  void SetColor(const Color& value) { color = value; }
 
   std::string sprite;
   Color color{1.0f, 1.0f, 1.0f, 1.0f};

@@ -7,13 +7,15 @@
 namespace engine {
 
 const ComponentType& Slider::StaticType() {
-  static const ComponentType type = ComponentType::Define<Slider>("Slider")
-                                        .Field("minValue", &Slider::minValue)
-                                        .Field("maxValue", &Slider::maxValue)
-                                        .Field("value", &Slider::value)
-                                        .Field("interactable", &Slider::interactable)
-                                        .Field("onValueChanged", &Slider::onValueChanged)
-                                        .Operation("SetValue", &Slider::SetValue);
+  static const ComponentType type =
+      ComponentType::Define<Slider>("Slider")
+          .Field("minValue", &Slider::minValue)
+          .Field("maxValue", &Slider::maxValue)
+          .Field("value", &Slider::value)
+          .Field("interactable", &Slider::interactable)
+          .Field("onValueChanged", &Slider::onValueChanged)
+          .Operation("SetValue", &Slider::SetValue)
+          .Operation("SetValueWithoutNotify", &Slider::SetValueWithoutNotify);
   return type;
 }
 

@@ -1,5 +1,6 @@
-// A UI slider: a value within a range. Setting it through SetValue runs its change event;
-// SetValueWithoutNotify only moves it.
+// A UI slider: a value within a range. Setting it through SetValue runs its change event, as a
+// drag does; SetValueWithoutNotify only moves it (a screen showing a saved value). Both are
+// operations authored events may call.
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Button.h"
+#include "platform/engine/ColorPicker.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneBuilder.h"
+#include "platform/engine/ScrollSnapList.h"
 #include "platform/engine/TemplateRef.h"
 #include "platform/engine/Text.h"
 #include "tests/fixtures/EngineFixture.h"
@@ -46,8 +48,10 @@ class Holder : public engine::Component {
 class AuthoredDataTest : public ::testing::Test {
  protected:
   AuthoredDataTest() {
-    for (const auto* type : {&Probe::StaticType(), &engine::Button::StaticType(),
-                             &engine::Text::StaticType(), &Holder::StaticType()}) {
+    for (const auto* type :
+         {&Probe::StaticType(), &engine::Button::StaticType(), &engine::Text::StaticType(),
+          &Holder::StaticType(), &engine::ScrollSnapList::StaticType(),
+          &engine::ColorPicker::StaticType()}) {
       fixture.Registry().Register(*type);
     }
   }
@@ -148,6 +152,14 @@ TEST_F(AuthoredDataTest, FaultsFailTheLoadAndNameThePlace) {
            [{"target": "A", "call": "Probe.Paint", "arg": [1, 0]}]}]}])",
        "scene 'T', object 'A', component 'Button', field 'onClick': operation 'Probe.Paint' "
        "takes a colour"},
+      {R"([{"name": "A", "components": [{"type": "Probe"}, {"type": "ScrollSnapList",
+           "onPanelSettled": [{"target": "A", "call": "Probe.Add", "dynamic": true}]}]}])",
+       "scene 'T', object 'A', component 'ScrollSnapList', field 'onPanelSettled': operation "
+       "'Probe.Add' takes an integer, the event gives two integers"},
+      {R"([{"name": "A", "components": [{"type": "Probe"}, {"type": "ColorPicker",
+           "onColorChanged": [{"target": "A", "call": "Probe.Pair", "dynamic": true}]}]}])",
+       "scene 'T', object 'A', component 'ColorPicker', field 'onColorChanged': operation "
+       "'Probe.Pair' takes two integers, the event gives a colour"},
       {R"([{"name": "A", "components": [{"type": "Holder"}]}])",
        "scene 'T', object 'A', component 'Holder', field 'mark': required, but not authored"},
       {R"([{"name": "A", "components": [{"type": "Holder", "mark": null}]}])",
@@ -248,20 +260,28 @@ TEST_F(AuthoredDataTest, EventsRunInOrderAndSurviveTheirTargetsGoingAway) {
   EXPECT_EQ(order, (std::vector<std::string>{"action", "replaced"}));
 }
 
-TEST_F(AuthoredDataTest, ColoursAndPairsOfIntegersAreBoundAsArguments) {
+TEST_F(AuthoredDataTest, ColoursAndPairsOfIntegersAreBoundFixedOrTakenFromTheEvent) {
   ASSERT_EQ(Build(R"([{"name": "Host", "components": [
     {"type": "Probe"},
     {"type": "Button", "onClick": [
       {"target": "Host", "call": "Probe.Pair", "arg": [4, -5]},
       {"target": "Host", "call": "Probe.Paint", "arg": [1, 0.5, 0]},
-      {"target": "Host", "call": "Probe.Paint", "arg": [0, 0, 1, 0.25]}]}]}])"),
+      {"target": "Host", "call": "Probe.Paint", "arg": [0, 0, 1, 0.25]}]},
+    {"type": "ScrollSnapList", "snapSeconds": 0, "onPanelSettled": [
+      {"target": "Host", "call": "Probe.Pair", "dynamic": true}]},
+    {"type": "ColorPicker", "onColorChanged": [
+      {"target": "Host", "call": "Probe.Paint", "dynamic": true}]}],
+    "children": [{"name": "P0"}, {"name": "P1"}, {"name": "P2"}]}])"),
             "");
   engine::SceneObject& host = *roots[0];
   auto* probe = host.GetComponent<Probe>();
   ASSERT_EQ(host.GetComponent<engine::Button>()->Press(), engine::PressResult::Pressed);
-  EXPECT_EQ(probe->pairs, (std::vector<std::pair<int, int>>{{4, -5}}));
+  host.GetComponent<engine::ScrollSnapList>()->GoToPanel(2);
+  host.GetComponent<engine::ColorPicker>()->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+  EXPECT_EQ(probe->pairs, (std::vector<std::pair<int, int>>{{4, -5}, {2, 0}}));
   EXPECT_EQ(probe->colors,
-            (std::vector<engine::Color>{{1.0f, 0.5f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 0.25f}}));
+            (std::vector<engine::Color>{
+                {1.0f, 0.5f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 0.25f}, {0.2f, 0.4f, 0.6f, 1.0f}}));
 }
 
 }  // namespace
