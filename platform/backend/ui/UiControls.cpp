@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Button.h"
+#include "platform/engine/ColorPicker.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Slider.h"
 #include "platform/engine/Toggle.h"
@@ -36,6 +37,8 @@ void PressControl(engine::SceneObject& control) {
     button->Press();
   } else if (auto* toggle = control.GetComponent<engine::Toggle>()) {
     toggle->Press();
+  } else if (auto* picker = control.GetComponent<engine::ColorPicker>()) {
+    picker->NextChannel();
   }
 }
 

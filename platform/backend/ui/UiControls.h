@@ -11,7 +11,8 @@
 
 namespace backend {
 
-// Button::Press or Toggle::Press of the control; a slider is not pressed.
+// Button::Press or Toggle::Press of the control; a colour picker's press picks the channel the
+// steps move; a slider or list is not pressed.
 void PressControl(engine::SceneObject& control);
 
 // Sets a slider control's value from a point along its rectangle.

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "platform/engine/AppearAnimation.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/ColorPicker.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScrollSnapList.h"
 #include "platform/engine/Slider.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Toggle.h"
@@ -30,15 +34,30 @@ struct Placement {
 bool IsControl(const engine::SceneObject& object) {
   return object.GetComponent<engine::Button>() != nullptr ||
          object.GetComponent<engine::Toggle>() != nullptr ||
-         object.GetComponent<engine::Slider>() != nullptr;
+         object.GetComponent<engine::Slider>() != nullptr ||
+         object.GetComponent<engine::ScrollSnapList>() != nullptr ||
+         object.GetComponent<engine::ColorPicker>() != nullptr;
 }
+
+// Where drawing and the pointer are cut off; nothing is, unless on.
+struct Clip {
+  bool on = false;
+  engine::UiRect rect;
+
+  Clip Within(const engine::UiRect& other) const {
+    if (!on) {
+      return {true, other};
+    }
+    return {true, {glm::max(rect.min, other.min), glm::min(rect.max, other.max)}};
+  }
+};
 
 class Collector {
  public:
   explicit Collector(std::vector<UiItem>& items) : items_(items) {}
 
   void Visit(engine::SceneObject& object, const engine::UiRect& parentRect, Placement placement,
-             engine::SceneObject* control) {
+             engine::SceneObject* control, const Clip& clip) {
     if (!object.ActiveSelf()) {
       return;
     }
@@ -53,18 +72,30 @@ class Collector {
     if (IsControl(object)) {
       control = &object;
     }
-    Add(object, rect, placement, control);
+    Add(object, rect, placement, control, clip);
+    const auto* list = object.GetComponent<engine::ScrollSnapList>();
+    if (list == nullptr) {
+      for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        Visit(*object.Child(i), rect, placement, control, clip);
+      }
+      return;
+    }
+    // Each panel in its own frame along the row, cut to the list.
+    const Clip panelClip = clip.Within({placement.Apply(rect.min), placement.Apply(rect.max)});
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-      Visit(*object.Child(i), rect, placement, control);
+      Visit(*object.Child(i), list->PanelFrame(static_cast<int>(i), rect), placement, control,
+            panelClip);
     }
   }
 
  private:
   void Add(engine::SceneObject& object, const engine::UiRect& rect, const Placement& placement,
-           engine::SceneObject* control) {
+           engine::SceneObject* control, const Clip& clip) {
     UiItem item;
     item.object = &object;
     item.rect = {placement.Apply(rect.min), placement.Apply(rect.max)};
+    item.clipped = clip.on;
+    item.clip = clip.rect;
     item.scale = placement.scale;
     item.image = object.GetComponent<engine::Image>();
     if (item.image != nullptr && !item.image->enabled) {
@@ -72,6 +103,8 @@ class Collector {
     }
     item.text = object.GetComponent<engine::Text>();
     item.slider = object.GetComponent<engine::Slider>();
+    item.scrollList = object.GetComponent<engine::ScrollSnapList>();
+    item.picker = object.GetComponent<engine::ColorPicker>();
     if (item.image == nullptr && item.text == nullptr && item.slider == nullptr &&
         control != &object) {
       return;
@@ -114,7 +147,7 @@ std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2
   const engine::UiRect screen{{0.0f, 0.0f}, reference};
   for (const engine::Scene* scene : engine.LoadedScenes()) {
     for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-      collector.Visit(*scene->Root(i), screen, Placement{}, nullptr);
+      collector.Visit(*scene->Root(i), screen, Placement{}, nullptr, Clip{});
     }
   }
   return items;
@@ -123,7 +156,8 @@ std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2
 int HitTest(const std::vector<UiItem>& items, const glm::vec2& point) {
   for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
     const UiItem& item = items[static_cast<std::size_t>(i)];
-    if (item.takesPointer && item.rect.Contains(point)) {
+    if (item.takesPointer && item.rect.Contains(point) &&
+        (!item.clipped || item.clip.Contains(point))) {
       return i;
     }
   }
@@ -144,6 +178,12 @@ bool IsInteractable(const engine::SceneObject& control) {
   }
   if (const auto* toggle = control.GetComponent<engine::Toggle>()) {
     return toggle->interactable;
+  }
+  if (const auto* list = control.GetComponent<engine::ScrollSnapList>()) {
+    return list->interactable;
+  }
+  if (const auto* picker = control.GetComponent<engine::ColorPicker>()) {
+    return picker->interactable;
   }
   const auto* slider = control.GetComponent<engine::Slider>();
   return slider != nullptr && slider->interactable;

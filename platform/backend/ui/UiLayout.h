@@ -1,7 +1,8 @@
 // Where the shown UI objects of the loaded scenes lie on screen this moment, in draw order
 // (scene order: parents before children, later siblings on top), and which one takes a
-// pointer. Rebuilt for every frame and every pointer event, never kept across a frame: the
-// engine may free objects between them.
+// pointer. A scroll-snap list's panels stand where the list's row puts them, cut to the list.
+// Rebuilt for every frame and every pointer event, never kept across a frame: the engine may free
+// objects between them.
 #pragma once
 
 #include <vector>
@@ -12,9 +13,11 @@
 #include "platform/engine/RectTransform.h"
 
 namespace engine {
+class ColorPicker;
 class Engine;
 class Image;
 class SceneObject;
+class ScrollSnapList;
 class Slider;
 class Text;
 }  // namespace engine
@@ -43,10 +46,17 @@ struct UiItem {
   engine::Image* image = nullptr;  // shown only while enabled
   engine::Text* text = nullptr;
   engine::Slider* slider = nullptr;
-  // The object itself or its nearest ancestor with a button, tick box or slider.
+  engine::ScrollSnapList* scrollList = nullptr;
+  engine::ColorPicker* picker = nullptr;
+  // The object itself or its nearest ancestor with a button, tick box, slider, scroll-snap list
+  // or colour picker.
   engine::SceneObject* control = nullptr;
   // Takes the pointer: an enabled image, or a control without one.
   bool takesPointer = false;
+  // Drawn and hit only inside clip (reference units): the panels of a scroll-snap list, which
+  // slide out of its rectangle.
+  bool clipped = false;
+  engine::UiRect clip;
 };
 
 std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2& reference);
@@ -57,7 +67,7 @@ int HitTest(const std::vector<UiItem>& items, const glm::vec2& point);
 // The control the pointer at the point would press; nullptr when the topmost item has none.
 engine::SceneObject* ControlAt(const std::vector<UiItem>& items, const glm::vec2& point);
 
-// Shown, interactable button, tick box or slider.
+// Shown, interactable button, tick box, slider, scroll-snap list or colour picker.
 bool IsInteractable(const engine::SceneObject& control);
 
 }  // namespace backend

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/backend/ui/ColorPickerView.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/ColorPicker.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScrollSnapList.h"
 #include "platform/engine/Slider.h"
 #include "platform/engine/Text.h"
 
@@ -30,12 +33,26 @@ ImTextureID TextureId(GLuint texture) {
   return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
 }
 
+// Buttons, tick boxes and sliders are keys to push: they light up, sink and stand on a lip. A
+// list or a picker is a surface to drag on: it only greys out when not interactable.
+bool IsPushable(const engine::SceneObject& control) {
+  return control.GetComponent<engine::ScrollSnapList>() == nullptr &&
+         control.GetComponent<engine::ColorPicker>() == nullptr;
+}
+
+bool Overlaps(const engine::UiRect& a, const engine::UiRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 ControlLook LookOf(const UiItem& item, const UiInteraction& interaction) {
   if (item.control == nullptr) {
     return ControlLook::Plain;
   }
   if (!IsInteractable(*item.control)) {
     return ControlLook::Disabled;
+  }
+  if (!IsPushable(*item.control)) {
+    return ControlLook::Plain;
   }
   if (item.control == interaction.pressed) {
     return ControlLook::Pressed;
@@ -88,23 +105,40 @@ void UiPainter::Paint(ImDrawList& list, const std::vector<UiItem>& items, const 
   frame_ = &frame;
   const float sink = std::round(kButtonLip * 0.6f * frame.scale);
   for (const UiItem& item : items) {
+    if (item.clipped && !Overlaps(item.rect, item.clip)) {
+      continue;
+    }
     const glm::vec2 topLeft = frame.ToPixels({item.rect.min.x, item.rect.max.y});
     const glm::vec2 bottomRight = frame.ToPixels({item.rect.max.x, item.rect.min.y});
     const ControlLook look = LookOf(item, interaction);
     // A held control and everything on it sink onto its lip.
-    const float dy = item.control != nullptr && item.control == interaction.pressed ? sink : 0.0f;
+    const float dy =
+        item.control != nullptr && item.control == interaction.pressed && IsPushable(*item.control)
+            ? sink
+            : 0.0f;
     const ImVec2 min{std::round(topLeft.x), std::round(topLeft.y) + dy};
     const ImVec2 max{std::round(bottomRight.x), std::round(bottomRight.y) + dy};
     // The looks change the control's own image and label, not the pictures on it.
     const bool own = item.control == item.object;
+    if (item.clipped) {
+      PushClip(list, item.clip);
+    }
     if (item.image != nullptr) {
-      PaintImage(list, item, min, max, own ? look : ControlLook::Plain, own);
+      PaintImage(list, item, min, max, own ? look : ControlLook::Plain,
+                 own && IsPushable(*item.object));
     }
     if (item.slider != nullptr && item.object->ChildCount() == 0) {
       PaintSlider(list, item, min, max);
     }
+    if (item.picker != nullptr) {
+      PaintColorPicker(list, frame, item, look == ControlLook::Disabled,
+                       item.object == interaction.highlighted);
+    }
     if (item.text != nullptr) {
       PaintText(list, item, min, max, own ? look : ControlLook::Plain);
+    }
+    if (item.clipped) {
+      list.PopClipRect();
     }
   }
   for (const UiItem& item : items) {
@@ -113,6 +147,13 @@ void UiPainter::Paint(ImDrawList& list, const std::vector<UiItem>& items, const 
       break;
     }
   }
+}
+
+void UiPainter::PushClip(ImDrawList& list, const engine::UiRect& clip) const {
+  const glm::vec2 topLeft = frame_->ToPixels({clip.min.x, clip.max.y});
+  const glm::vec2 bottomRight = frame_->ToPixels({clip.max.x, clip.min.y});
+  list.PushClipRect(ImVec2(std::round(topLeft.x), std::round(topLeft.y)),
+                    ImVec2(std::round(bottomRight.x), std::round(bottomRight.y)), true);
 }
 
 void UiPainter::PaintImage(ImDrawList& list, const UiItem& item, ImVec2 min, ImVec2 max,
@@ -200,8 +241,9 @@ void UiPainter::PaintHighlight(ImDrawList& list, const UiItem& item,
   const float pulse = 0.5f + 0.5f * static_cast<float>(std::sin(interaction.seconds * 5.0));
   const ImU32 color = IM_COL32(255, 236, 140, static_cast<int>(170 + 85 * pulse));
   const float shortSide = std::min(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+  const float lip = IsPushable(*item.object) ? kButtonLip * px : 0.0f;
   list.AddRect(ImVec2(topLeft.x - grow, topLeft.y - grow),
-               ImVec2(bottomRight.x + grow, bottomRight.y + grow + kButtonLip * px), color,
+               ImVec2(bottomRight.x + grow, bottomRight.y + grow + lip), color,
                std::min(kCornerRadius * px, shortSide * 0.3f) + grow, 0, grow);
 }
 

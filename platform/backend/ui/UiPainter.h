@@ -1,6 +1,7 @@
 // Paints the collected UI items into a Dear ImGui draw list: images (picture or plain colour,
 // tinted, filled from the left), control looks (hovered brighter, pressed darker and sunk,
-// not interactable greyed), texts, plain sliders and the navigation highlight.
+// not interactable greyed), texts, plain sliders, colour pickers, the panels of scroll-snap
+// lists cut to their list, and the navigation highlight.
 #pragma once
 
 #include <vector>
@@ -35,6 +36,7 @@ class UiPainter {
                   bool withLip);
   void PaintText(ImDrawList& list, const UiItem& item, ImVec2 min, ImVec2 max, ControlLook look);
   void PaintSlider(ImDrawList& list, const UiItem& item, ImVec2 min, ImVec2 max);
+  void PushClip(ImDrawList& list, const engine::UiRect& clip) const;
   void PaintHighlight(ImDrawList& list, const UiItem& item, const UiInteraction& interaction);
 
   TextureCache& textures_;

@@ -12,10 +12,10 @@
 #include "platform/backend/ui/UiLayout.h"
 #include "platform/backend/ui/UiPainter.h"
 #include "platform/backend/ui/UiText.h"
+#include "platform/backend/ui/UiValueControls.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Slider.h"
 
 namespace backend {
 
@@ -34,6 +34,8 @@ struct UiRenderer::State {
   bool pointerKnown = false;
   // The control the pointer went down on, or the advertisement that took the press.
   engine::ObjectRef pressed;
+  // The slider, list or picker the press holds.
+  ValueDrag drag;
   bool adTookPress = false;
   engine::ObjectRef highlighted;
   double seconds = 0.0;
@@ -97,9 +99,8 @@ void UiRenderer::PrepareFonts(FrameSize expected) {
 void UiRenderer::PointerMoved(engine::Engine& engine, float x, float y) {
   state_->pointer = {x, y};
   state_->pointerKnown = true;
-  engine::SceneObject* held = state_->pressed.Get();
-  if (held != nullptr && held->GetComponent<engine::Slider>() != nullptr) {
-    DragSlider(state_->Items(engine), *held, state_->PointAt(x, y));
+  if (state_->drag.Active()) {
+    state_->drag.Move(state_->Items(engine), state_->PointAt(x, y));
   }
 }
 
@@ -108,6 +109,7 @@ void UiRenderer::PointerDown(engine::Engine& engine, float x, float y) {
   state_->pointerKnown = true;
   state_->highlighted = {};
   state_->pressed = {};
+  state_->drag.End();
   state_->adTookPress = state_->ads.TakesPointer(state_->Frame(), {x, y});
   if (state_->adTookPress) {
     state_->ads.PointerDown(state_->Frame(), {x, y});
@@ -119,15 +121,14 @@ void UiRenderer::PointerDown(engine::Engine& engine, float x, float y) {
     return;
   }
   state_->pressed = control->Ref();
-  if (control->GetComponent<engine::Slider>() != nullptr) {
-    DragSlider(items, *control, state_->PointAt(x, y));
-  }
+  state_->drag.Begin(items, *control, state_->PointAt(x, y));
 }
 
 void UiRenderer::PointerUp(engine::Engine& engine, float x, float y) {
   state_->pointer = {x, y};
   engine::SceneObject* held = state_->pressed.Get();
   state_->pressed = {};
+  state_->drag.End();
   if (state_->adTookPress) {
     state_->adTookPress = false;
     state_->ads.PointerUp(state_->Frame(), {x, y});
@@ -137,8 +138,7 @@ void UiRenderer::PointerUp(engine::Engine& engine, float x, float y) {
   if (held == nullptr || state_->ads.IsFullScreenShown()) {
     return;
   }
-  if (ControlAt(state_->Items(engine), state_->PointAt(x, y)) == held &&
-      held->GetComponent<engine::Slider>() == nullptr) {
+  if (ControlAt(state_->Items(engine), state_->PointAt(x, y)) == held && !IsValueControl(*held)) {
     PressControl(*held);
   }
 }
@@ -148,7 +148,7 @@ void UiRenderer::Navigate(engine::Engine& engine, int dx, int dy) {
     return;
   }
   engine::SceneObject* current = state_->highlighted.Get();
-  if (current != nullptr && dx != 0 && dy == 0 && StepSlider(*current, dx)) {
+  if (current != nullptr && dx != 0 && dy == 0 && StepValueControl(*current, dx)) {
     return;
   }
   engine::SceneObject* next = NextHighlight(state_->Items(engine), current, dx, dy);

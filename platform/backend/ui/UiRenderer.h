@@ -1,9 +1,10 @@
 // Draws every shown UI object (images with fill, texts, buttons with hover, pressed and
-// disabled looks, tick boxes, sliders, panels, appear animations) from its UI rectangle, and
-// the advertising package's house advertisements (banner, interstitial, rewarded video) over
-// everything, with Dear ImGui's draw lists. Pointer input presses controls through the same
-// calls as the headless script (Button::Press, Toggle::Press) and the advertisements' close
-// control through the package.
+// disabled looks, tick boxes, sliders, scroll-snap lists, colour pickers, panels, appear
+// animations) from its UI rectangle, and the advertising package's house advertisements
+// (banner, interstitial, rewarded video) over everything, with Dear ImGui's draw lists. Pointer
+// input presses controls through the same calls as the headless script (Button::Press,
+// Toggle::Press), drags sliders, lists and pickers through their components' own calls, and
+// presses the advertisements' close control through the package.
 // Needs a current OpenGL 3.3 core context for its whole life.
 #pragma once
 
@@ -39,7 +40,8 @@ class UiRenderer {
   void PointerDown(engine::Engine& engine, float x, float y);
   void PointerUp(engine::Engine& engine, float x, float y);
   // Gamepad and keyboard navigation of the controls: move the highlight (dx right, dy down the
-  // screen), press it.
+  // screen), press it. Sideways, a highlighted slider, list or picker steps instead; a press on
+  // a picker picks the channel its steps move.
   void Navigate(engine::Engine& engine, int dx, int dy);
   void PressHighlighted(engine::Engine& engine);
 
