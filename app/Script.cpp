@@ -1,8 +1,10 @@
 #include "app/Script.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "app/HeadlessGame.h"
@@ -11,10 +13,13 @@
 #include "gameplay/Autopilot.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/ColorPicker.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/InputState.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScrollSnapList.h"
+#include "platform/engine/Slider.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Toggle.h"
 
@@ -22,6 +27,9 @@ namespace {
 
 // Runs longer than this are a typo, not a test: a day of frames.
 constexpr double kMaxSeconds = 24.0 * 60.0 * 60.0;
+// A scroll-snap list's snap takes a fraction of a second; one still moving after this never
+// settles.
+constexpr double kSettleSeconds = 10.0;
 
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -50,6 +58,42 @@ bool ParseCount(std::string_view text, int& out) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
   return error == std::errc() && end == text.data() + text.size() && out >= 0 &&
          out <= static_cast<int>(kMaxSeconds * 60.0);
+}
+
+// A finite number and nothing else: "nan" and "inf" parse as floats, and NaN would pass any
+// range test.
+bool ParseFinite(std::string_view text, float& out) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+// Six significant digits, no trailing zeros: 0, 0.5, 100.
+std::string FormatNumber(float value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+// The control of kind T at the path, shown and interactable, as a player's drag needs it;
+// nullptr, with the reason in error, otherwise.
+template <typename T>
+T* FindValueControl(engine::Engine& engine, std::string_view path, std::string_view kind,
+                    std::string& error) {
+  engine::SceneObject* object = engine.FindByPath(path);
+  T* control = object != nullptr ? object->GetComponent<T>() : nullptr;
+  const std::string quoted = "'" + std::string(path) + "'";
+  if (object == nullptr) {
+    error = "no object at " + quoted;
+  } else if (control == nullptr) {
+    error = quoted + " is not " + std::string(kind);
+  } else if (!object->ActiveInHierarchy()) {
+    error = quoted + " is hidden";
+  } else if (!control->interactable) {
+    error = quoted + " is not interactable";
+  } else {
+    return control;
+  }
+  return nullptr;
 }
 
 // The number, from 1, of the first line longer than the cap; 0 when there is none.
@@ -167,6 +211,15 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
   if (command == "ads") {
     return Ads(argument);
   }
+  if (command == "scroll") {
+    return Scroll(argument);
+  }
+  if (command == "pick") {
+    return Pick(argument);
+  }
+  if (command == "slide") {
+    return Slide(argument);
+  }
   if (command == "screenshot") {
     return Screenshot(argument);
   }
@@ -268,6 +321,87 @@ ScriptRunner::Outcome ScriptRunner::Ads(std::string_view argument) {
     return Outcome::Continue;
   }
   return Bad("ads needs interstitial ready|none or rewarded ready|none|complete|skip");
+}
+
+ScriptRunner::Outcome ScriptRunner::Scroll(std::string_view argument) {
+  const auto [path, number] = SplitWord(argument);
+  int panel = 0;
+  if (path.empty() || !ParseCount(number, panel)) {
+    return Bad("scroll needs an object path and a panel number from 0");
+  }
+  std::string error;
+  auto* list =
+      FindValueControl<engine::ScrollSnapList>(game_.Engine(), path, "a scroll-snap list", error);
+  if (list == nullptr) {
+    return Fail("scroll: " + error);
+  }
+  if (panel >= list->PanelCount()) {
+    return Bad("scroll: '" + std::string(path) + "' has " + std::to_string(list->PanelCount()) +
+               " panels, numbered from 0");
+  }
+  // The list snaps on the game's frames, and a listener may remove it meanwhile.
+  const engine::ObjectRef object = list->Owner().Ref();
+  const auto live = [&object]() -> engine::ScrollSnapList* {
+    const engine::SceneObject* owner = object.Get();
+    return owner != nullptr ? owner->GetComponent<engine::ScrollSnapList>() : nullptr;
+  };
+  list->GoToPanel(panel);
+  const double end = game_.Clock().Now().value + kSettleSeconds;
+  while ((list = live()) != nullptr && !list->IsSettled()) {
+    if (game_.Clock().Now().value >= end || game_.Engine().App().QuitRequested()) {
+      return Fail("scroll: '" + std::string(path) + "' did not settle");
+    }
+    host_.Frames(1);
+  }
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Pick(std::string_view argument) {
+  const auto [path, rest] = SplitWord(argument);
+  std::array<float, 4> parts{0.0f, 0.0f, 0.0f, 1.0f};
+  std::size_t count = 0;
+  for (std::string_view left = rest; !left.empty(); ++count) {
+    const auto [word, next] = SplitWord(left);
+    if (count == parts.size() || !ParseFinite(word, parts[count]) || parts[count] < 0.0f ||
+        parts[count] > 1.0f) {
+      count = 0;
+      break;
+    }
+    left = next;
+  }
+  if (path.empty() || count < 3) {
+    return Bad("pick needs an object path and R G B [A], each from 0 to 1");
+  }
+  std::string error;
+  auto* picker =
+      FindValueControl<engine::ColorPicker>(game_.Engine(), path, "a colour picker", error);
+  if (picker == nullptr) {
+    return Fail("pick: " + error);
+  }
+  const float alpha = count == 4 ? parts[3] : picker->CurrentColor().a;
+  picker->SetColor({parts[0], parts[1], parts[2], alpha});
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Slide(std::string_view argument) {
+  const auto [path, number] = SplitWord(argument);
+  float value = 0.0f;
+  if (path.empty() || !ParseFinite(number, value)) {
+    return Bad("slide needs an object path and a number");
+  }
+  std::string error;
+  auto* slider = FindValueControl<engine::Slider>(game_.Engine(), path, "a slider", error);
+  if (slider == nullptr) {
+    return Fail("slide: " + error);
+  }
+  const float low = std::min(slider->minValue, slider->maxValue);
+  const float high = std::max(slider->minValue, slider->maxValue);
+  if (value < low || value > high) {
+    return Bad("slide: '" + std::string(path) + "' takes values from " + FormatNumber(low) +
+               " to " + FormatNumber(high));
+  }
+  slider->SetValue(value);
+  return Outcome::Continue;
 }
 
 ScriptRunner::Outcome ScriptRunner::Screenshot(std::string_view argument) {

@@ -13,6 +13,12 @@
 //   ads interstitial ready|none whether an interstitial is available
 //   ads rewarded ready|none     whether a rewarded video is available
 //   ads rewarded complete|skip  the rewarded video on screen is watched to the end or closed
+//   scroll PATH N               move a scroll-snap list to panel N (from 0) and run frames
+//                               until it settles, which it reports as after a drag
+//   pick PATH R G B [A]         a colour picker's colour, components 0 to 1 (alpha kept when
+//                               left out), reported as a drag reports it
+//   slide PATH V                a slider's value, within its range, reported as a drag does
+//                               (the last three need the control shown and interactable)
 //   screenshot FILE.png         save the frame on screen (skipped with a warning headless)
 //   quit                        end the run
 // A failed command prints an error line and ends the run with exit code 1; a command that
@@ -58,6 +64,9 @@ class ScriptRunner {
   bool Pressable(std::string_view path);
   Outcome ExpectText(std::string_view argument);
   Outcome Drive(std::string_view argument);
+  Outcome Scroll(std::string_view argument);
+  Outcome Pick(std::string_view argument);
+  Outcome Slide(std::string_view argument);
   Outcome Screenshot(std::string_view argument);
   Outcome Fail(std::string_view message);
   Outcome Bad(std::string_view message);
