@@ -1,8 +1,9 @@
-// A scroll-snap list: its children are its panels, in a row, one centred at a time. The player
-// drags the row (the window's pointer) or steps it (arrow controls, keys, the d-pad); let go, it
-// snaps to a panel with a short ease-out on real time, so it moves while the game is paused as
-// a menu must. Every settle runs onPanelSettled with (new panel, previous panel), also a settle
-// back on the panel it started from, so a listener can refresh what it shows.
+// A scroll-snap list: its children are its panels (hidden ones too, as empty places), in a row,
+// one centred at a time. The player drags the row (the window's pointer) or steps it (arrow
+// controls, keys, the d-pad); let go, it snaps to a panel with a short ease-out on real time, so
+// it moves while the game is paused as a menu must. Every settle runs onPanelSettled with (new
+// panel, previous panel), also a settle back on the panel it started from, so a listener can
+// refresh what it shows.
 // Hidden, the list has nothing to animate: a move settles (and reports) at once, and hiding it
 // while it moves settles it where it was heading.
 // The list does not move its children: where panel i stands is the list's own rectangle shifted
