@@ -24,6 +24,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/ColorPicker.h"
 #include "platform/engine/CutscenePlayer.h"
+#include "platform/engine/Dialog.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/LayoutGroup.h"
 #include "platform/engine/Light.h"
@@ -58,6 +59,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &engine::LayoutGroup::StaticType(),
            &engine::ScrollSnapList::StaticType(),
            &engine::ColorPicker::StaticType(),
+           &engine::Dialog::StaticType(),
            &engine::AudioSource::StaticType(),
            &Dunrik_ModeManager::StaticType(),
            &Dunrik_InventoryManager::StaticType(),

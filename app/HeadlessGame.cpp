@@ -20,6 +20,17 @@ void StartFreshProcessState() {
   ads::AdsPackage::ResetInstance();
 }
 
+// A full-screen advertisement takes the back key as its close control, which closes it once it
+// can be closed; until then the key reaches nothing else either.
+bool AdvertisementTakesBackKey() {
+  ads::AdsPackage& ads = ads::AdsPackage::Instance();
+  if (!ads.IsFullScreenShown()) {
+    return false;
+  }
+  ads.Close();
+  return true;
+}
+
 }  // namespace
 
 HeadlessGame::HeadlessGame(std::filesystem::path assetsDir) {
@@ -27,6 +38,7 @@ HeadlessGame::HeadlessGame(std::filesystem::path assetsDir) {
   RegisterGameComponents(registry_);
   engine_ = std::make_unique<engine::Engine>(clock_, registry_, std::move(assetsDir));
   engine_->App().SetPackageIdentifier(AppLinks::Load(*engine_).packageIdentifier);
+  engine_->Back().SetCover(AdvertisementTakesBackKey);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -63,6 +75,10 @@ void HeadlessGame::Wait(double seconds) {
 }
 
 std::string HeadlessGame::Click(std::string_view path) {
+  // In the window the advertisement takes every press over it.
+  if (ads::AdsPackage::Instance().IsFullScreenShown()) {
+    return "a full-screen advertisement covers the screen";
+  }
   engine::SceneObject* object = engine_->FindByPath(path);
   if (object == nullptr) {
     return "no object at '" + std::string(path) + "'";

@@ -1,7 +1,8 @@
 // A run of the game without a window: a hand-driven clock advanced 1/60 s per frame, the
 // engine, and the game's component types. Constructing one starts a fresh run, as a new
 // process would: the process-wide game state (game manager, save record, roster, advertising
-// package) starts over. Frames never sleep.
+// package) starts over. Frames never sleep. A full-screen advertisement covers the game: it takes
+// the back key (engine::BackKey) and every press, as in the window.
 #pragma once
 
 #include <filesystem>
@@ -35,8 +36,8 @@ class HeadlessGame {
   // As many frames as make up the given seconds.
   void Wait(double seconds);
 
-  // Presses the button or tick box at the path as the window would. Empty on success, else
-  // the reason.
+  // Presses the button or tick box at the path as the window would: not while a full-screen
+  // advertisement covers the screen. Empty on success, else the reason.
   std::string Click(std::string_view path);
 
  private:

@@ -38,13 +38,13 @@ void ScreenFlow::Back(engine::Engine& engine) const {
 }
 
 void ScreenFlow::BackOnKey(engine::Engine& engine) const {
-  if (BackKeyHeld(engine)) {
+  if (BackPressed(engine)) {
     Back(engine);
   }
 }
 
-bool ScreenFlow::BackKeyHeld(engine::Engine& engine) {
-  return engine.Input().IsDown(engine::Key::Back);
+bool ScreenFlow::BackPressed(engine::Engine& engine) {
+  return engine.Input().WasPressed(engine::Key::Back);
 }
 
 engine::Routine ScreenFlow::Forward(engine::Engine& engine, Scenes target, LoadingAd ad,

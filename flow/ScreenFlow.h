@@ -45,9 +45,12 @@ struct ScreenFlow {
   static void LoadAtOnce(engine::Engine& engine, Scenes scene);
   // Leaves for PreviousScene at once.
   void Back(engine::Engine& engine) const;
-  // Every frame: while the device back key is held, leaves for PreviousScene at once.
+  // Every frame: a press of the back key that reached the screen leaves for PreviousScene at
+  // once.
   void BackOnKey(engine::Engine& engine) const;
-  static bool BackKeyHeld(engine::Engine& engine);
+  // The back key was pressed in this frame and neither a full-screen advertisement nor a shown
+  // dialog took the press (engine::BackKey): the screen behind them acts on it.
+  static bool BackPressed(engine::Engine& engine);
   // Shows LoadingScreen and returns the loading routine to target, filling FillBar. The screen
   // starts it as its own routine, so it ends with the screen's scene.
   engine::Routine Forward(engine::Engine& engine, Scenes target, LoadingAd ad,

@@ -76,7 +76,7 @@ class Dunrik_LevelSelection : public engine::Component {
  protected:
   // Screen start, once per scene.
   void OnStart() override;
-  // Every frame: the device back key, while held, leaves at once.
+  // Every frame: a press of the back key that no dialog took leaves at once.
   void OnUpdate() override;
 
  private:

@@ -59,7 +59,7 @@ void Dunrik_MainMenu::OnStart() {
 }
 
 void Dunrik_MainMenu::OnUpdate() {
-  if (ScreenFlow::BackKeyHeld(GetEngine())) {
+  if (ScreenFlow::BackPressed(GetEngine())) {
     engine::SetShown(ExitDialogue, true);
   }
 }

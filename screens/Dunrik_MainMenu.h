@@ -45,7 +45,7 @@ class Dunrik_MainMenu : public engine::Component {
   void OnCreate() override;
   // Once per scene.
   void OnStart() override;
-  // Every frame: the device's back key shows the exit dialog while it is held.
+  // Every frame: a press of the back key that no dialog took shows the exit dialog.
   void OnUpdate() override;
 
  private:

@@ -61,7 +61,7 @@ class Dunrik_ModeSelection : public engine::Component {
  protected:
   // Screen start, once per scene.
   void OnStart() override;
-  // Every frame: the device back key, while held.
+  // Every frame: a press of the back key that no dialog took leaves at once.
   void OnUpdate() override;
 
  private:

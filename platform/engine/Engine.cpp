@@ -37,6 +37,7 @@ Engine::~Engine() {
 void Engine::RunFrame() {
   inFrame_ = true;
   time_.BeginFrame();
+  back_.Route(*this);
   RunStarts();
   RunPhysicsSteps();
   RunUpdates();

@@ -4,16 +4,17 @@
 //
 // One frame, in this order:
 //   1. the clocks advance (BeginFrame);
-//   2. OnStart of every component shown since the last frame;
-//   3. the physics steps due at the fixed 1/60 s step: OnPhysicsStep of every shown component,
+//   2. a back key press goes to the cover or the topmost shown dialog, if any (BackKey);
+//   3. OnStart of every component shown since the last frame;
+//   4. the physics steps due at the fixed 1/60 s step: OnPhysicsStep of every shown component,
 //      then the physics world's step with its trigger reports;
-//   4. OnUpdate of every shown component, in creation order;
-//   5. due delayed and repeating calls, then due routines (Scheduler::RunDue);
-//   6. end-of-frame routines;
-//   7. removed objects are freed;
-//   8. a requested scene replaces the active one (its objects are created and shown now and
+//   5. OnUpdate of every shown component, in creation order;
+//   6. due delayed and repeating calls, then due routines (Scheduler::RunDue);
+//   7. end-of-frame routines;
+//   8. removed objects are freed;
+//   9. a requested scene replaces the active one (its objects are created and shown now and
 //      start in the next frame), or a background load builds its next slice;
-//   9. the one-frame key presses are cleared.
+//  10. the one-frame key presses are cleared.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +28,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/AudioMixer.h"
+#include "platform/engine/BackKey.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/InputState.h"
 #include "platform/engine/PhysicsWorld.h"
@@ -56,6 +58,7 @@ class Engine {
   InputState& Input() { return input_; }
   AudioMixer& Audio() { return audio_; }
   Application& App() { return app_; }
+  BackKey& Back() { return back_; }
   PhysicsWorld& Physics() { return physics_; }
   // The run's random numbers; seeded the same at every start, so runs repeat exactly.
   std::mt19937& Random() { return random_; }
@@ -135,6 +138,7 @@ class Engine {
   InputState input_;
   AudioMixer audio_;
   Application app_;
+  BackKey back_;
   std::mt19937 random_{20261222u};
 
   std::unique_ptr<Scene> activeScene_;

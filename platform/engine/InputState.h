@@ -1,12 +1,13 @@
 // Keys and driving axes the game reads. The host (window or script) sets them between frames;
-// "pressed" holds for the one frame in which a key went down; axes hold their value until set
-// again.
+// "pressed" holds for the one frame in which a key went down, unless the back key's routing
+// took it (BackKey); axes hold their value until set again.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -23,11 +24,21 @@ class InputState {
   void SetKey(Key key, bool down);
   bool IsDown(Key key) const { return down_[Index(key)]; }
   bool WasPressed(Key key) const { return pressed_[Index(key)]; }
+  // The press is taken by the one who handled it: nothing else sees it in this frame.
+  void TakePress(Key key) { pressed_[Index(key)] = false; }
   // Clamped to the axis's range.
   void SetAxis(Axis axis, float value);
   float GetAxis(Axis axis) const { return axes_[static_cast<std::size_t>(axis)]; }
+  // The player's car says so on every frame it takes the driving input; while it does, the
+  // window leaves the arrow keys to it instead of moving the menus' highlight. IsDriven reads
+  // the last finished frame, so it holds between frames, where the window reads its keys.
+  void ClaimDriving() { drivenNow_ = true; }
+  bool IsDriven() const { return driven_; }
   // Called by the engine at the end of every frame.
-  void EndFrame() { pressed_.fill(false); }
+  void EndFrame() {
+    pressed_.fill(false);
+    driven_ = std::exchange(drivenNow_, false);
+  }
 
  private:
   static constexpr std::size_t kKeyCount = 2;
@@ -37,6 +48,8 @@ class InputState {
   std::array<bool, kKeyCount> down_{};
   std::array<bool, kKeyCount> pressed_{};
   std::array<float, kAxisCount> axes_{};
+  bool drivenNow_ = false;
+  bool driven_ = false;
 };
 
 }  // namespace engine

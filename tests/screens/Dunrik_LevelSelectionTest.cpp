@@ -351,6 +351,28 @@ TEST_F(Dunrik_LevelSelectionTest, BackAndTheBackKeyLeaveAtOnce) {
   }
 }
 
+TEST_F(Dunrik_LevelSelectionTest, TheBackKeyClosesThePopUpAndTheVideoOnScreenBeforeItLeaves) {
+  Open(ShowType::list, 3);
+  ads::AdsPackage::Instance().SetRewardedReady(false);
+  Click(WatchAdPath(ShowType::list));
+  ASSERT_TRUE(harness.IsShown("Canvas/MessagePopup"));
+  harness.PressBack();
+  EXPECT_FALSE(harness.IsShown("Canvas/MessagePopup"));
+  EXPECT_EQ(harness.Engine().ActiveSceneName(), "LevelSelection");
+
+  ads::AdsPackage::Instance().SetRewardedReady(true);
+  Click(WatchAdPath(ShowType::list));
+  ASSERT_TRUE(ads::AdsPackage::Instance().IsRewardedOnScreen());
+  EXPECT_EQ(harness.Game().Click("Canvas/Back"), "a full-screen advertisement covers the screen");
+  harness.PressBack();
+  EXPECT_FALSE(ads::AdsPackage::Instance().IsRewardedOnScreen()) << "closed as its control would";
+  EXPECT_EQ(harness.Engine().ActiveSceneName(), "LevelSelection") << "the screen never heard it";
+  EXPECT_EQ(SavedUnlocked(), 3) << "a closed video pays nothing";
+
+  harness.PressBack();
+  EXPECT_EQ(harness.Engine().ActiveSceneName(), "ModeSelection");
+}
+
 TEST_F(Dunrik_LevelSelectionTest, AVideoThatEndsAfterTheScreenLeftStillUnlocks) {
   Open(ShowType::list, 3);
   Click(WatchAdPath(ShowType::list));

@@ -146,6 +146,19 @@ TEST_F(Dunrik_MainMenuTest, TheBackKeyShowsTheExitDialogWhoseControlsCloseOrQuit
   EXPECT_TRUE(harness.Engine().App().QuitRequested());
 }
 
+TEST_F(Dunrik_MainMenuTest, TheBackKeyClosesTheDialogOnTopBeforeItAsksToQuit) {
+  Click("Canvas/Help");
+  harness.PressBack();
+  EXPECT_FALSE(harness.IsShown("Canvas/HelpScreen")) << "the help closes";
+  EXPECT_FALSE(harness.IsShown(kExitDialogue)) << "and no exit dialog comes over it";
+
+  harness.PressBack();
+  EXPECT_TRUE(harness.IsShown(kExitDialogue));
+  harness.PressBack();
+  EXPECT_FALSE(harness.IsShown(kExitDialogue)) << "the key on the exit dialog closes it";
+  EXPECT_FALSE(harness.Engine().App().QuitRequested());
+}
+
 TEST_F(Dunrik_MainMenuTest, TheHelpScreenOpensAndClosesAndEveryControlClicks) {
   const engine::AudioSource& sound =
       *harness.Engine().FindByPath("ButtonClick")->GetComponent<engine::AudioSource>();
