@@ -198,6 +198,11 @@ void CarController::OnPhysicsStep() {
 
 void CarController::OnUpdate() {
   PlaceWheelModels();
+  engine::Engine& engine = GetEngine();
+  // A player's car that drives takes the arrow keys from the menus' highlight.
+  if (playerInput && control && engine.Time().TimeScale() > 0.0) {
+    engine.Input().ClaimDriving();
+  }
 }
 
 bool CarController::Build() {

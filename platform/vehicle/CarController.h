@@ -92,7 +92,8 @@ class CarController : public engine::Component {
   float downforce = 0.9f;       // newtons per (m/s)² of speed
   float handbrakeGrip = 0.55f;  // share of rear grip left while the handbrake is on
   bool control = true;
-  // Takes throttle, brake, steer and handbrake from the engine's input state every step.
+  // Takes throttle, brake, steer and handbrake from the engine's input state every step, and
+  // claims the driving input (InputState::ClaimDriving) on every frame it can drive.
   bool playerInput = false;
 
  protected:

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Button.h"
 #include "platform/engine/ColorPicker.h"
+#include "platform/engine/Dialog.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Slider.h"
 #include "platform/engine/Toggle.h"
@@ -78,6 +79,22 @@ std::vector<const UiItem*> ReachableControls(const std::vector<UiItem>& items) {
   return reachable;
 }
 
+bool IsReachable(const std::vector<UiItem>& items, const engine::SceneObject* control) {
+  const std::vector<const UiItem*> reachable = ReachableControls(items);
+  return control != nullptr &&
+         std::any_of(reachable.begin(), reachable.end(),
+                     [control](const UiItem* item) { return item->object == control; });
+}
+
+engine::SceneObject* DialogStart(const engine::Engine& engine, const std::vector<UiItem>& items) {
+  const engine::Dialog* dialog = engine::Dialog::Topmost(engine);
+  if (dialog == nullptr || !dialog->closeButton) {
+    return nullptr;
+  }
+  engine::SceneObject& control = dialog->closeButton->Owner();
+  return IsReachable(items, &control) ? &control : nullptr;
+}
+
 engine::SceneObject* NextHighlight(const std::vector<UiItem>& items,
                                    const engine::SceneObject* current, int dx, int dy) {
   const std::vector<const UiItem*> reachable = ReachableControls(items);
@@ -112,6 +129,41 @@ engine::SceneObject* NextHighlight(const std::vector<UiItem>& items,
     }
   }
   return best != nullptr ? best->object : (*from)->object;
+}
+
+engine::SceneObject* StepHighlight(const std::vector<UiItem>& items,
+                                   const engine::SceneObject* current, int steps) {
+  std::vector<const UiItem*> reachable = ReachableControls(items);
+  if (reachable.empty()) {
+    return nullptr;
+  }
+  // Top down first (reference units point up), then each control joins the row above it when
+  // its centre is close enough, and the rows read from the left.
+  std::sort(reachable.begin(), reachable.end(),
+            [](const UiItem* a, const UiItem* b) { return Centre(a->rect).y > Centre(b->rect).y; });
+  struct Place {
+    float row = 0.0f;
+    float x = 0.0f;
+    engine::SceneObject* object = nullptr;
+  };
+  std::vector<Place> reading;
+  for (const UiItem* item : reachable) {
+    const glm::vec2 centre = Centre(item->rect);
+    const bool newRow =
+        reading.empty() || reading.back().row - centre.y > 0.5f * item->rect.Size().y;
+    reading.push_back({newRow ? centre.y : reading.back().row, centre.x, item->object});
+  }
+  std::stable_sort(reading.begin(), reading.end(), [](const Place& a, const Place& b) {
+    return a.row != b.row ? a.row > b.row : a.x < b.x;
+  });
+  const auto count = static_cast<int>(reading.size());
+  const auto at = std::find_if(reading.begin(), reading.end(),
+                               [current](const Place& place) { return place.object == current; });
+  int index = steps >= 0 ? 0 : count - 1;
+  if (at != reading.end()) {
+    index = ((static_cast<int>(at - reading.begin()) + steps) % count + count) % count;
+  }
+  return reading[static_cast<std::size_t>(index)].object;
 }
 
 }  // namespace backend

@@ -1,6 +1,6 @@
-// What the pointer and the gamepad do to controls: press a button or tick box through the
-// same calls as the headless script, drag a slider, and move the navigation highlight among
-// the controls a player can reach.
+// What the pointer, the keyboard and the gamepad do to controls: press a button or tick box
+// through the same calls as the headless script, drag a slider, and move the navigation
+// highlight among the controls a player can reach.
 #pragma once
 
 #include <vector>
@@ -25,11 +25,24 @@ bool StepSlider(engine::SceneObject& control, int steps);
 // The controls navigation can reach: shown, interactable, and on top at their own centre (so
 // nothing behind a full-screen panel is reachable).
 std::vector<const UiItem*> ReachableControls(const std::vector<UiItem>& items);
+bool IsReachable(const std::vector<UiItem>& items, const engine::SceneObject* control);
+
+// Where the highlight starts when it is on no reachable control while a dialog is shown: the
+// dialog's close control, so a question starts on its safe answer. nullptr when the topmost
+// dialog has no close control a player can reach.
+engine::SceneObject* DialogStart(const engine::Engine& engine, const std::vector<UiItem>& items);
 
 // The control the highlight moves to from current in the direction (dx right, dy down the
 // screen). With no current highlight among the reachable controls: the largest of them.
 // nullptr when no control is reachable; current when none lies in that direction.
 engine::SceneObject* NextHighlight(const std::vector<UiItem>& items,
                                    const engine::SceneObject* current, int dx, int dy);
+
+// The control the highlight steps to in reading order (rows from the top of the screen, each
+// from the left; a control shares a row with one whose centre is within half its height),
+// steps controls on (negative: back), wrapping around. With no current highlight among the
+// reachable controls: the first (or, stepping back, the last). nullptr when none is reachable.
+engine::SceneObject* StepHighlight(const std::vector<UiItem>& items,
+                                   const engine::SceneObject* current, int steps);
 
 }  // namespace backend

@@ -47,6 +47,22 @@ struct UiRenderer::State {
   }
   glm::vec2 PointAt(float x, float y) const { return Frame().ToReference({x, y}); }
   bool FontsReady();
+  void HighlightOrClear(engine::SceneObject* control) {
+    highlighted = control != nullptr ? control->Ref() : engine::ObjectRef{};
+  }
+  // A highlight that went away while a dialog is shown starts again on the dialog's close
+  // control; true when it did.
+  bool StartInDialog(const engine::Engine& engine, const std::vector<UiItem>& items) {
+    if (IsReachable(items, highlighted.Get())) {
+      return false;
+    }
+    engine::SceneObject* start = DialogStart(engine, items);
+    if (start == nullptr) {
+      return false;
+    }
+    highlighted = start->Ref();
+    return true;
+  }
 };
 
 bool UiRenderer::State::FontsReady() {
@@ -147,12 +163,25 @@ void UiRenderer::Navigate(engine::Engine& engine, int dx, int dy) {
   if (state_->ads.Navigate()) {
     return;
   }
+  const std::vector<UiItem> items = state_->Items(engine);
+  if (state_->StartInDialog(engine, items)) {
+    return;
+  }
   engine::SceneObject* current = state_->highlighted.Get();
   if (current != nullptr && dx != 0 && dy == 0 && StepValueControl(*current, dx)) {
     return;
   }
-  engine::SceneObject* next = NextHighlight(state_->Items(engine), current, dx, dy);
-  state_->highlighted = next != nullptr ? next->Ref() : engine::ObjectRef{};
+  state_->HighlightOrClear(NextHighlight(items, current, dx, dy));
+}
+
+void UiRenderer::StepHighlight(engine::Engine& engine, int steps) {
+  if (state_->ads.Navigate()) {
+    return;
+  }
+  const std::vector<UiItem> items = state_->Items(engine);
+  if (!state_->StartInDialog(engine, items)) {
+    state_->HighlightOrClear(backend::StepHighlight(items, state_->highlighted.Get(), steps));
+  }
 }
 
 void UiRenderer::PressHighlighted(engine::Engine& engine) {
@@ -161,17 +190,14 @@ void UiRenderer::PressHighlighted(engine::Engine& engine) {
   }
   const std::vector<UiItem> items = state_->Items(engine);
   engine::SceneObject* current = state_->highlighted.Get();
-  const std::vector<const UiItem*> reachable = ReachableControls(items);
-  const bool canPress = std::any_of(
-      reachable.begin(), reachable.end(),
-      [current](const UiItem* item) { return current != nullptr && item->object == current; });
-  if (canPress) {
+  if (IsReachable(items, current)) {
     PressControl(*current);
     return;
   }
   // Nothing highlighted yet (or it went away): the first press shows where the highlight is.
-  engine::SceneObject* next = NextHighlight(items, nullptr, 0, 0);
-  state_->highlighted = next != nullptr ? next->Ref() : engine::ObjectRef{};
+  if (!state_->StartInDialog(engine, items)) {
+    state_->HighlightOrClear(NextHighlight(items, nullptr, 0, 0));
+  }
 }
 
 void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSeconds) {

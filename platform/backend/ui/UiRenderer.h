@@ -40,9 +40,11 @@ class UiRenderer {
   void PointerDown(engine::Engine& engine, float x, float y);
   void PointerUp(engine::Engine& engine, float x, float y);
   // Gamepad and keyboard navigation of the controls: move the highlight (dx right, dy down the
-  // screen), press it. Sideways, a highlighted slider, list or picker steps instead; a press on
-  // a picker picks the channel its steps move.
+  // screen), step it in reading order (Tab: steps forward, negative back), press it. Sideways,
+  // a highlighted slider, list or picker steps instead; a press on a picker picks the channel
+  // its steps move. A full-screen advertisement takes each of them first.
   void Navigate(engine::Engine& engine, int dx, int dy);
+  void StepHighlight(engine::Engine& engine, int steps);
   void PressHighlighted(engine::Engine& engine);
 
   // Draws over the current framebuffer; realSeconds is the real time since the last call

@@ -101,6 +101,9 @@ void InputMapper::HandleEvent(const SDL_Event& event, float pointerScale) {
 }
 
 void InputMapper::HandleKey(const SDL_KeyboardEvent& key, bool down) {
+  if (down) {
+    NavigateByKey(key);
+  }
   if (key.repeat != 0) {
     return;
   }
@@ -128,6 +131,43 @@ void InputMapper::HandleKey(const SDL_KeyboardEvent& key, bool down) {
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:
       SetKey(engine::Key::Back, down);
+      break;
+    default:
+      break;
+  }
+}
+
+void InputMapper::NavigateByKey(const SDL_KeyboardEvent& key) {
+  // Held down, Tab and the arrows repeat; Enter presses once.
+  switch (key.keysym.scancode) {
+    case SDL_SCANCODE_TAB:
+      ui_.StepHighlight(engine_, (key.keysym.mod & KMOD_SHIFT) != 0 ? -1 : 1);
+      return;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      if (key.repeat == 0) {
+        ui_.PressHighlighted(engine_);
+      }
+      return;
+    default:
+      break;
+  }
+  // The arrows drive while the player's car takes them.
+  if (engine_.Input().IsDriven()) {
+    return;
+  }
+  switch (key.keysym.scancode) {
+    case SDL_SCANCODE_UP:
+      ui_.Navigate(engine_, 0, -1);
+      break;
+    case SDL_SCANCODE_DOWN:
+      ui_.Navigate(engine_, 0, 1);
+      break;
+    case SDL_SCANCODE_LEFT:
+      ui_.Navigate(engine_, -1, 0);
+      break;
+    case SDL_SCANCODE_RIGHT:
+      ui_.Navigate(engine_, 1, 0);
       break;
     default:
       break;

@@ -1,7 +1,9 @@
 // Turns the player's devices into the game's input: arrows and WASD into driving axes that move
 // smoothly, Space and Escape into the handbrake and back keys, the mouse into the UI's pointer,
-// gamepads (SDL's game-controller interface) into the same axes, keys and UI navigation, and
-// the window's focus into the app's. Main thread: fed every event, then Update once a frame.
+// the keyboard into UI navigation (arrows and Tab move the highlight, Enter presses it; the
+// arrows only while no player's car takes them), gamepads (SDL's game-controller interface)
+// into the same axes, keys and UI navigation, and the window's focus into the app's. Main
+// thread: fed every event, then Update once a frame.
 #pragma once
 
 #include <SDL.h>
@@ -46,6 +48,7 @@ class InputMapper {
 
   void SetKey(engine::Key key, bool down);
   void HandleKey(const SDL_KeyboardEvent& key, bool down);
+  void NavigateByKey(const SDL_KeyboardEvent& key);
   void HandlePointer(const SDL_Event& event, float pointerScale);
   void HandleButton(const SDL_ControllerButtonEvent& button, bool down);
   void HandleStick(const SDL_ControllerAxisEvent& motion);

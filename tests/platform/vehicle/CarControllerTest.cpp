@@ -126,6 +126,33 @@ TEST_F(CarControllerTest, ThePlayersInputsComeFromTheEngineInputStateOnlyWhenAsk
   EXPECT_LT(std::abs(controller.SpeedKmh()), 0.5f);
 }
 
+TEST_F(CarControllerTest, APlayersCarClaimsTheDrivingInputOnlyOnFramesItCanDrive) {
+  Ground();
+  CarController& controller = ReadyCar("Cars/PlayerCar0");
+  struct Case {
+    bool playerInput;
+    bool control;
+    double timeScale;
+    bool claimed;
+  };
+  const Case cases[] = {{true, true, 1.0, true},
+                        {false, true, 1.0, false},
+                        {true, false, 1.0, false},
+                        {true, true, 0.0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.playerInput << c.control << c.timeScale);
+    controller.playerInput = c.playerInput;
+    controller.SetControl(c.control);
+    Engine().Time().SetTimeScale(c.timeScale);
+    fixture.Frame();
+    EXPECT_EQ(Engine().Input().IsDriven(), c.claimed);
+  }
+  car->SetActive(false);
+  Engine().Time().SetTimeScale(1.0);
+  fixture.Frame();
+  EXPECT_FALSE(Engine().Input().IsDriven()) << "a hidden car claims nothing";
+}
+
 TEST_F(CarControllerTest, ANonFiniteAxisIsIgnoredAndTheLastFiniteOneHolds) {
   Ground();
   CarController& controller = ReadyCar("Cars/PlayerCar0");

@@ -1,6 +1,6 @@
 // The UI drawn and pressed as a player sees it: the shipped menus rendered off screen and read
-// back pixel by pixel, pointer presses at the places drawn, gamepad navigation, and the
-// house advertisements taking the screen. Needs a display with OpenGL 3.3 (skipped without,
+// back pixel by pixel, pointer presses at the places drawn, gamepad and keyboard navigation, and
+// the house advertisements taking the screen. Needs a display with OpenGL 3.3 (skipped without,
 // unless MD_REQUIRE_DISPLAY is set).
 #include "platform/backend/ui/UiRenderer.h"
 
@@ -293,9 +293,30 @@ TEST_F(UiRendererTest, NavigationReachesOnlyTheControlsOnTopAndPressesTheHighlig
 
   ClickAt(CentreOf("Canvas/Exit"));
   ASSERT_TRUE(Shown("Canvas/ExitDialogue"));
-  ui.Navigate(Engine(), 0, 1);  // the largest reachable control: Quit
-  ui.Navigate(Engine(), 1, 0);  // Keep playing, to its right
-  ui.Navigate(Engine(), 0, 1);  // nothing reachable below: the dialogue covers the menu
+  ui.Navigate(Engine(), 0, 1);   // the dialog's close control first: Keep playing
+  ui.Navigate(Engine(), -1, 0);  // Quit, to its left
+  ui.Navigate(Engine(), 1, 0);   // Keep playing again
+  ui.Navigate(Engine(), 0, 1);   // nothing reachable below: the dialogue covers the menu
+  ui.PressHighlighted(Engine());
+  EXPECT_FALSE(Shown("Canvas/ExitDialogue"));
+  EXPECT_FALSE(Engine().App().QuitRequested());
+}
+
+TEST_F(UiRendererTest, TabStepsInReadingOrderAndADialogStartsOnItsCloseControl) {
+  Start("MainMenu");
+  Draw();
+  ui.StepHighlight(Engine(), -1);  // back from nothing: the last control, More games
+  ui.PressHighlighted(Engine());
+  ASSERT_EQ(Engine().App().OpenedUrls().size(), 1u);
+  EXPECT_NE(Engine().App().OpenedUrls().back().find("/store/apps/dev?id="), std::string::npos);
+
+  ui.StepHighlight(Engine(), 1);  // on past the last: the first control, Exit at the top
+  ui.PressHighlighted(Engine());
+  ASSERT_TRUE(Shown("Canvas/ExitDialogue"));
+  ui.PressHighlighted(Engine());  // Exit went under the dialog: Keep playing is highlighted
+  EXPECT_TRUE(Shown("Canvas/ExitDialogue"));
+  ui.StepHighlight(Engine(), 1);  // Quit, the first of the dialog's row
+  ui.StepHighlight(Engine(), 1);  // Keep playing
   ui.PressHighlighted(Engine());
   EXPECT_FALSE(Shown("Canvas/ExitDialogue"));
   EXPECT_FALSE(Engine().App().QuitRequested());

@@ -1,5 +1,5 @@
 // The player's devices in a real window: keys and gamepad events, pushed into SDL's queue as the
-// desktop would deliver them, become the engine's driving axes, keys and focus.
+// desktop would deliver them, become the engine's driving axes, keys, menu navigation and focus.
 #include "platform/backend/window/InputMapper.h"
 
 #include <SDL.h>
@@ -110,6 +110,38 @@ TEST_F(InputMapperTest, TheBackKeyLeavesTheLevelSelectionAsTheBackButtonDoes) {
   PushKey(SDL_SCANCODE_ESCAPE, true);
   PushKey(SDL_SCANCODE_ESCAPE, false);
   EXPECT_TRUE(FramesUntilScene("ModeSelection", 10));
+}
+
+TEST_F(InputMapperTest, TabArrowsAndEnterWorkTheMenusUnlessTheCarTakesTheArrows) {
+  ASSERT_EQ(Relaunch("MainMenu"), "");
+  Window().Frames(2);
+  const auto tap = [](SDL_Scancode key) {
+    PushKey(key, true);
+    PushKey(key, false);
+  };
+  tap(SDL_SCANCODE_TAB);  // the first control in reading order: Exit
+  tap(SDL_SCANCODE_RETURN);
+  Window().Frame();
+  ASSERT_TRUE(Game().Engine().FindByPath("Canvas/ExitDialogue")->ActiveSelf());
+  tap(SDL_SCANCODE_RETURN);  // the highlight starts on the dialog's close control
+  tap(SDL_SCANCODE_RETURN);
+  Window().Frame();
+  EXPECT_FALSE(Game().Engine().FindByPath("Canvas/ExitDialogue")->ActiveSelf());
+  EXPECT_FALSE(Engine().App().QuitRequested());
+
+  // A frame in which the player's car drove: the arrows are its alone.
+  Engine().Input().ClaimDriving();
+  Window().Frame();
+  tap(SDL_SCANCODE_DOWN);
+  tap(SDL_SCANCODE_DOWN);
+  tap(SDL_SCANCODE_RETURN);  // nothing highlighted: shows the highlight, on Play
+  Window().Frame();
+  EXPECT_FALSE(Game().Engine().FindByPath("Canvas/LoadingScreen")->ActiveSelf());
+  tap(SDL_SCANCODE_DOWN);  // free again: Garage, below Play
+  tap(SDL_SCANCODE_RETURN);
+  Window().Frame();
+  EXPECT_TRUE(Game().Engine().FindByPath("Canvas/LoadingScreen")->ActiveSelf())
+      << "the garage is on its way";
 }
 
 TEST_F(InputMapperTest, AGamepadDrivesWithItsStickAndTriggers) {
