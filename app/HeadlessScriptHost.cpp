@@ -6,3 +6,7 @@ std::string HeadlessScriptHost::Screenshot(const std::string& file) {
   engine::LogWarning("No screenshot " + file + " in a headless run: there is no screen");
   return {};
 }
+
+std::string HeadlessScriptHost::KeyEvent(std::string_view keyName, bool /*down*/) {
+  return "no key event for '" + std::string(keyName) + "' in a headless run: there is no window";
+}

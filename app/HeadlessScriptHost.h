@@ -1,5 +1,6 @@
 // The host of a headless script: frames of 1/60 s on the hand-driven clock, never sleeping.
-// There is no screen, so a screenshot is skipped with a warning and the script goes on.
+// There is no screen, so a screenshot is skipped with a warning and the script goes on, and no
+// event queue, so real key events are refused (the script's key down|up sets the game's keys).
 #pragma once
 
 #include "app/HeadlessGame.h"
@@ -13,6 +14,8 @@ class HeadlessScriptHost final : public ScriptHost {
   void Frames(int count) override { game_.Frames(count); }
   void Wait(double seconds) override { game_.Wait(seconds); }
   std::string Screenshot(const std::string& file) override;
+  bool SendsKeyEvents() const override { return false; }
+  std::string KeyEvent(std::string_view keyName, bool down) override;
 
  private:
   HeadlessGame& game_;

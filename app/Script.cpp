@@ -185,6 +185,9 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
   if (command == "key") {
     return Key(argument);
   }
+  if (command == "press" || command == "key-event") {
+    return KeyEvent(command, argument);
+  }
   if (command == "dump") {
     DumpLoadedScenes(game_.Engine(), out_);
     out_.flush();
@@ -299,6 +302,30 @@ ScriptRunner::Outcome ScriptRunner::Key(std::string_view argument) {
     return Bad("key needs down or up and a key name (Back)");
   }
   game_.Engine().Input().SetKey(*key, direction == "down");
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::KeyEvent(std::string_view command, std::string_view argument) {
+  const bool press = command == "press";
+  const auto [direction, rest] = SplitWord(argument);
+  const std::string_view name = press ? argument : rest;
+  if (name.empty() || (!press && direction != "down" && direction != "up")) {
+    return Bad(press ? "press needs a key name (Escape, Return, F11, ...)"
+                     : "key-event needs down or up and a key name (Escape, Left Alt, ...)");
+  }
+  if (!host_.SendsKeyEvents()) {
+    return Bad(std::string(command) +
+               " needs a window: a headless run has no key events (key down|up sets a key)");
+  }
+  std::string error = host_.KeyEvent(name, press || direction == "down");
+  if (error.empty() && press) {
+    error = host_.KeyEvent(name, false);
+  }
+  if (!error.empty()) {
+    return Bad(std::string(command) + ": " + error);
+  }
+  // The events go through the frame's event handling as a player's keys do.
+  host_.Frames(1);
   return Outcome::Continue;
 }
 

@@ -4,6 +4,9 @@
 //   wait SECONDS                run frames for SECONDS of real time (headless: 60 a second)
 //   click OBJECT-PATH           press a button as the window would
 //   key down|up NAME            press or release a key (Back, Handbrake)
+//   press KEY                   a real key, by its SDL name ("Escape", "Return", "F11"), pressed
+//                               and released through the window's event queue; one frame runs
+//   key-event down|up KEY       one real key event, then one frame (holds modifiers: "Left Alt")
 //   dump                        print the object tree of the loaded scenes
 //   expect-scene NAME           fail unless NAME is the active scene
 //   expect-text PATH TEXT       fail unless the text at PATH reads TEXT (the rest of the line)
@@ -22,7 +25,8 @@
 //   screenshot FILE.png         save the frame on screen (skipped with a warning headless)
 //   quit                        end the run
 // A failed command prints an error line and ends the run with exit code 1; a command that
-// cannot be understood ends it with exit code 2. The run also ends when the game quits.
+// cannot be understood ends it with exit code 2, and so do press and key-event in a run without
+// a window, which has no key events. The run also ends when the game quits.
 // A script file is read whole before anything runs (ReadScriptFile).
 #pragma once
 
@@ -60,6 +64,7 @@ class ScriptRunner {
   Outcome Execute(std::string_view command, std::string_view argument);
   Outcome Ads(std::string_view argument);
   Outcome Key(std::string_view argument);
+  Outcome KeyEvent(std::string_view command, std::string_view argument);
   Outcome WaitFor(std::string_view argument);
   bool Pressable(std::string_view path);
   Outcome ExpectText(std::string_view argument);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class HeadlessGame;
 
@@ -18,4 +19,9 @@ class ScriptHost {
   virtual void Wait(double seconds) = 0;
   // Saves the frame on screen as a PNG file. Empty on success, else the reason.
   virtual std::string Screenshot(const std::string& file) = 0;
+  // Whether the host has an event queue for real key events (a window does).
+  virtual bool SendsKeyEvents() const = 0;
+  // Queues a key event by its SDL key name for the next frame. Empty on success, else the
+  // reason (no key of that name).
+  virtual std::string KeyEvent(std::string_view keyName, bool down) = 0;
 };

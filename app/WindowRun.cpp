@@ -65,6 +65,10 @@ std::string WindowRun::Screenshot(const std::string& file) {
   return error;
 }
 
+std::string WindowRun::KeyEvent(std::string_view keyName, bool down) {
+  return session_.PushKey(keyName, down);
+}
+
 bool WindowRun::RunFrame(const std::filesystem::path& screenshot, std::string& screenshotError) {
   engine::Engine& engine = game_.Engine();
   if (closed_ || engine.App().QuitRequested()) {

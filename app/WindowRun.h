@@ -42,6 +42,8 @@ class WindowRun final : public ScriptHost {
   void Frames(int count) override;
   void Wait(double seconds) override;
   std::string Screenshot(const std::string& file) override;
+  bool SendsKeyEvents() const override { return true; }
+  std::string KeyEvent(std::string_view keyName, bool down) override;
 
  private:
   using Clock = std::chrono::steady_clock;

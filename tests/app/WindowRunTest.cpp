@@ -1,6 +1,6 @@
 // The game in a window at the display's pace: the game's clock follows real time, a script's
-// frames and waits take as long as they show, screenshots are what the window shows, and
-// closing the window ends the run.
+// frames and waits take as long as they show, screenshots are what the window shows, real key
+// events go through the window's queue, and closing the window ends the run.
 #include "app/WindowRun.h"
 
 #include <SDL.h>
@@ -96,6 +96,26 @@ TEST_F(WindowRunTest, ClosingTheWindowQuitsTheGameAndEndsTheRun) {
       << "the wait ends with the window and the script with the game";
   EXPECT_TRUE(Engine().App().QuitRequested());
   EXPECT_FALSE(Window().Frame());
+}
+
+TEST_F(WindowRunTest, RealKeysGoThroughTheWindowsEventQueueWithTheModifiersHeld) {
+  ASSERT_EQ(Relaunch("LevelSelection"), "");
+  Window().Frames(2);
+  EXPECT_EQ(RunScript("press Escape\nexpect-scene ModeSelection\n"), 0)
+      << "the window's back key, in the frame the press ran";
+
+  const auto fullscreen = [this] { return Engine().Settings().GetInt("WindowFullscreen", 0); };
+  EXPECT_EQ(RunScript("key-event down Left Alt\npress Return\nkey-event up Left Alt\n"), 0);
+  EXPECT_EQ(fullscreen(), 1) << "Alt+Enter";
+  EXPECT_EQ(RunScript("press Return\n"), 0);
+  EXPECT_EQ(fullscreen(), 1) << "Enter alone, with Alt let go";
+  EXPECT_EQ(RunScript("press F11\n"), 0);
+  EXPECT_EQ(fullscreen(), 0);
+
+  for (const char* bad : {"press Nothing\n", "press\n", "key-event sideways Escape\n"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(RunScript(bad), 2);
+  }
 }
 
 TEST_F(WindowRunTest, PlayEndsWhenTheGameQuits) {

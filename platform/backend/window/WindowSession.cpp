@@ -12,6 +12,7 @@
 #include "platform/backend/window/DesktopBrowser.h"
 #include "platform/backend/window/InputMapper.h"
 #include "platform/backend/window/Screenshot.h"
+#include "platform/backend/window/ScriptedKeyboard.h"
 #include "platform/backend/window/Window.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -67,6 +68,7 @@ bool WindowSession::Open(const Options& options, std::string& error) {
   input_ = std::make_unique<InputMapper>(engine_, *ui_);
   input_->SetFollowsFocus(options.followsFocus);
   browser_ = std::make_unique<DesktopBrowser>();
+  keyboard_ = std::make_unique<ScriptedKeyboard>();
   engine_.App().SetUrlOpener(
       [browser = browser_.get()](const std::string& url) { browser->Open(url); });
   return true;
@@ -121,6 +123,10 @@ std::string WindowSession::Present(double realSeconds, const std::filesystem::pa
       std::chrono::duration<double>(std::chrono::steady_clock::now() - swapStart).count();
   presented_ = true;
   return error;
+}
+
+std::string WindowSession::PushKey(std::string_view keyName, bool down) {
+  return keyboard_->Push(window_->Id(), keyName, down);
 }
 
 double WindowSession::RefreshSeconds() const {

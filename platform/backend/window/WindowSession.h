@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Engine;
@@ -19,6 +20,7 @@ class AudioOutput;
 class DesktopBrowser;
 class InputMapper;
 class SceneRenderer;
+class ScriptedKeyboard;
 class UiRenderer;
 class Window;
 
@@ -57,6 +59,10 @@ class WindowSession {
   // frame is also saved there as PNG before it is shown: empty on success, else the reason.
   std::string Present(double realSeconds, const std::filesystem::path& screenshot = {});
 
+  // Queues a key event for the window as the desktop would send it (ScriptedKeyboard): the next
+  // PumpEvents hands it to the window and the game. Empty on success, else the reason.
+  std::string PushKey(std::string_view keyName, bool down);
+
   const FrameTimes& LastFrameTimes() const { return times_; }
   // The display's frame period.
   double RefreshSeconds() const;
@@ -72,6 +78,7 @@ class WindowSession {
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<InputMapper> input_;
   std::unique_ptr<DesktopBrowser> browser_;
+  std::unique_ptr<ScriptedKeyboard> keyboard_;
   FrameTimes times_;
   bool presented_ = false;
   bool started_ = false;  // what waits for the first frame has been started
