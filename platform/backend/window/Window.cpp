@@ -137,12 +137,34 @@ bool Window::HandleEvent(const SDL_Event& event) {
 }
 
 void Window::ToggleFullscreen() {
-  if (!fullscreen_) {
+  if (fullscreen_) {
+    SDL_SetWindowFullscreen(window_, 0);
+    // Not every desktop gives the window its size back; SDL then keeps the display's size as
+    // the window's and the frame would be drawn for a window that is not there.
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    const auto [x, y] = windowedPlace_.value_or(
+        std::pair<int, int>(SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED));
+    SDL_SetWindowPosition(window_, x, y);
+  } else {
     SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    std::pair<int, int> place;
+    SDL_GetWindowPosition(window_, &place.first, &place.second);
+    windowedPlace_ = place;
+    CoverDisplay();
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   Remember();
+}
+
+void Window::CoverDisplay() {
+  // Without a window manager nobody answers SDL's fullscreen request, yet SDL takes the
+  // display's size as the window's: made that size first, the window is what SDL says it is.
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) == 0) {
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  }
 }
 
 FrameSize Window::DrawableSize() const {

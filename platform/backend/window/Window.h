@@ -1,10 +1,13 @@
 // The game's SDL2 window with its OpenGL 3.3 core context: resizable, vsync unless turned off,
-// fullscreen toggled on F11 and Alt+Enter, its size and fullscreen kept in the settings store
-// between runs. Main thread only; the window starts hidden and shows with its first frame.
+// fullscreen toggled on F11 and Alt+Enter (leaving it gives the window its windowed size and
+// place back), its size and fullscreen kept in the settings store between runs. Main thread
+// only; the window starts hidden and shows with its first frame.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/backend/window/FrameSize.h"
 
@@ -55,6 +58,7 @@ class Window {
  private:
   void RestoreRememberedSize(int& width, int& height) const;
   void Remember();
+  void CoverDisplay();
 
   engine::SettingsStore& settings_;
   SDL_Window* window_ = nullptr;
@@ -62,9 +66,12 @@ class Window {
   bool videoStarted_ = false;
   bool shown_ = false;
   bool fullscreen_ = false;
-  // The last size the window had while not fullscreen: the size to remember.
+  // The last size the window had while not fullscreen: the size to remember, and with its
+  // place the one leaving fullscreen restores.
   int windowedWidth_ = kDefaultWidth;
   int windowedHeight_ = kDefaultHeight;
+  // Unknown while the window has not been windowed in this run: centred.
+  std::optional<std::pair<int, int>> windowedPlace_;
 };
 
 }  // namespace backend

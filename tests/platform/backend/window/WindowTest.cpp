@@ -1,8 +1,10 @@
-// The game's window: fullscreen on F11 and Alt+Enter, and the size and fullscreen the player
-// left it in come back at the next launch, fitted to the display.
+// The game's window: fullscreen on F11 and Alt+Enter, filling the display with the frame and
+// giving the windowed size back when left, and the size and fullscreen the player left it in
+// come back at the next launch, fitted to the display.
 #include "platform/backend/window/Window.h"
 
 #include <SDL.h>
+#include <stb_image.h>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,46 @@ TEST_F(WindowTest, F11AndAltEnterToggleFullscreenAndTheNextLaunchKeepsIt) {
   EXPECT_FALSE(IsFullscreen());
   ASSERT_EQ(Relaunch(), "");
   EXPECT_FALSE(IsFullscreen());
+}
+
+TEST_F(WindowTest, FullscreenFromASmallerWindowFillsTheDisplayAndLeavingItRestoresTheSize) {
+  Remembered(960, 540, 0);
+  ASSERT_EQ(Open("MainMenu"), "");
+  SDL_Rect display;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+  ASSERT_LT(960, display.w) << "the display is larger than the window";
+  const std::filesystem::path shot = dir_.Home() / "shot.png";
+  // Each corner of the frame on screen is drawn: a part the window does not have reads black.
+  const auto drawnToTheCorners = [&](int width, int height) {
+    EXPECT_EQ(Window().Screenshot(shot.string()), "");
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    unsigned char* rgb = stbi_load(shot.c_str(), &w, &h, &channels, 3);
+    EXPECT_NE(rgb, nullptr);
+    bool drawn = rgb != nullptr && w == width && h == height;
+    for (const auto& [x, y] :
+         {std::pair{4, 4}, std::pair{w - 4, 4}, std::pair{4, h - 4}, std::pair{w - 4, h - 4}}) {
+      const unsigned char* p = rgb != nullptr ? rgb + 3 * (y * w + x) : nullptr;
+      drawn = drawn && p != nullptr && p[0] + p[1] + p[2] > 40;
+    }
+    stbi_image_free(rgb);
+    return drawn;
+  };
+  Window().Frames(3);
+  EXPECT_TRUE(drawnToTheCorners(960, 540));
+
+  PushKey(SDLK_F11, KMOD_NONE);
+  Window().Frames(3);
+  EXPECT_EQ(WindowSize(), std::pair(display.w, display.h));
+  EXPECT_TRUE(drawnToTheCorners(display.w, display.h)) << "the frame fills the display";
+
+  PushKey(SDLK_F11, KMOD_NONE);
+  Window().Frames(3);
+  EXPECT_EQ(WindowSize(), std::pair(960, 540)) << "the windowed size is back";
+  EXPECT_TRUE(drawnToTheCorners(960, 540));
+  ASSERT_EQ(Relaunch(), "");
+  EXPECT_EQ(WindowSize(), std::pair(960, 540)) << "and kept for the next launch";
 }
 
 TEST_F(WindowTest, EnterWithoutAltIsNoFullscreenKey) {
