@@ -130,10 +130,22 @@ std::string_view AdsPackage::FullScreenRefusal(bool kindReady) const {
   return {};
 }
 
-void AdsPackage::ShowInterstitial() {
+std::string AdsPackage::InterstitialRefusal() const {
   const std::string_view refusal = FullScreenRefusal(interstitialReady_);
   if (!refusal.empty()) {
-    engine::LogWarning("Ads interstitial refused: " + std::string(refusal));
+    return std::string(refusal);
+  }
+  if (sinceInterstitial_ && *sinceInterstitial_ < kInterstitialInterval) {
+    return "the last one left the screen less than " +
+           std::to_string(static_cast<int>(kInterstitialInterval.value)) + " s of play ago";
+  }
+  return {};
+}
+
+void AdsPackage::ShowInterstitial() {
+  const std::string refusal = InterstitialRefusal();
+  if (!refusal.empty()) {
+    engine::LogWarning("Ads interstitial refused: " + refusal);
     return;
   }
   interstitialOnScreen_ = true;
@@ -156,6 +168,13 @@ void AdsPackage::ShowRewarded(RewardedCallback onClosed) {
   RestartFullScreenClock();
 }
 
+void AdsPackage::CloseInterstitial() {
+  if (interstitialOnScreen_) {
+    interstitialOnScreen_ = false;
+    sinceInterstitial_ = engine::RealSeconds{};
+  }
+}
+
 void AdsPackage::FinishRewarded(bool watchedToEnd) {
   if (!rewardedOnScreen_) {
     return;
@@ -175,6 +194,9 @@ void AdsPackage::RestartFullScreenClock() {
 
 void AdsPackage::Advance(engine::RealSeconds frame) {
   if (!IsFullScreenShown()) {
+    if (sinceInterstitial_) {
+      sinceInterstitial_->value += std::max(frame.value, 0.0);
+    }
     return;
   }
   if (!fullScreenStarted_) {

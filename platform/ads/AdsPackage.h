@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ class AdsPackage {
   static constexpr engine::RealSeconds kInterstitialCountdown{3.0};
   // The rewarded "video" ends as watched after playing this long.
   static constexpr engine::RealSeconds kRewardedLength{5.0};
+  // The frequency cap: after an interstitial has left the screen, the next one is refused until
+  // this much real time of play has passed (Advance counts it; time under a full-screen
+  // advertisement is not play). The first of a run is never held back.
+  static constexpr engine::RealSeconds kInterstitialInterval{90.0};
   // A stalled frame (a debugger stop, a slow disk) plays at most this much of an advertisement,
   // so it cannot skip the video.
   static constexpr engine::RealSeconds kLongestStep{0.25};
@@ -68,8 +73,9 @@ class AdsPackage {
   BannerKind GetBannerKind() const { return bannerKind_; }
 
   // A full-screen advertisement can be shown while the package is initialised, its kind is
-  // ready and no other full-screen advertisement is on screen. House ads are ready by default.
-  bool IsInterstitialReady() const { return FullScreenRefusal(interstitialReady_).empty(); }
+  // ready and no other full-screen advertisement is on screen; an interstitial also only once
+  // the frequency cap lets it. House ads are ready by default.
+  bool IsInterstitialReady() const { return InterstitialRefusal().empty(); }
   bool IsRewardedReady() const { return FullScreenRefusal(rewardedReady_).empty(); }
   void SetInterstitialReady(bool ready) { interstitialReady_ = ready; }
   void SetRewardedReady(bool ready) { rewardedReady_ = ready; }
@@ -78,7 +84,7 @@ class AdsPackage {
   // Refused with a warning when it is not ready.
   void ShowInterstitial();
   // Takes the interstitial off screen at once, countdown or not (a run without a screen).
-  void CloseInterstitial() { interstitialOnScreen_ = false; }
+  void CloseInterstitial();
   bool IsInterstitialOnScreen() const { return interstitialOnScreen_; }
   int InterstitialsShown() const { return interstitialsShown_; }
 
@@ -112,6 +118,7 @@ class AdsPackage {
   void RestartFullScreenClock();
   // Why a full-screen advertisement cannot be shown now; empty when it can.
   std::string_view FullScreenRefusal(bool kindReady) const;
+  std::string InterstitialRefusal() const;
 
   Consent consent_ = Consent::NotSet;
   bool initialized_ = false;
@@ -121,6 +128,8 @@ class AdsPackage {
   bool interstitialReady_ = true;
   bool interstitialOnScreen_ = false;
   int interstitialsShown_ = 0;
+  // Play since the last interstitial left the screen; none before the first.
+  std::optional<engine::RealSeconds> sinceInterstitial_;
   bool rewardedReady_ = true;
   bool rewardedOnScreen_ = false;
   int rewardedShown_ = 0;

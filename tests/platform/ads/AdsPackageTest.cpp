@@ -271,10 +271,12 @@ TEST_F(AdsPackageTest, InterstitialStaysOnScreenUntilClosedAndBlocksOtherFullScr
   EXPECT_EQ(calls, (std::vector<Closed>{{false, "House"}}));
 
   package.CloseInterstitial();
+  Play(AdsPackage::kInterstitialInterval.value);
   package.ShowInterstitial();
   EXPECT_EQ(package.InterstitialsShown(), 2);
 
   package.CloseInterstitial();
+  Play(AdsPackage::kInterstitialInterval.value);
   package.SetInterstitialReady(false);
   package.ShowInterstitial();
   EXPECT_FALSE(package.IsInterstitialOnScreen());
@@ -349,7 +351,38 @@ TEST_F(AdsPackageTest, EachInterstitialClosesOnlyAfterItsOwnCountdown) {
     Play(1.0);
     EXPECT_TRUE(package.Close());
     EXPECT_FALSE(package.IsInterstitialOnScreen());
+    Play(AdsPackage::kInterstitialInterval.value);
   }
+}
+
+TEST_F(AdsPackageTest, AtMostOneInterstitialPerIntervalOfPlayAndTheFirstAtOnce) {
+  AdsPackage& package = Ready();
+  EXPECT_TRUE(package.IsInterstitialReady()) << "the first of a run is never held back";
+  package.ShowInterstitial();
+  Play(AdsPackage::kInterstitialInterval.value);
+  EXPECT_TRUE(package.IsInterstitialOnScreen()) << "its own time on screen is no play";
+  package.CloseInterstitial();
+
+  engine::ScopedLogCapture log;
+  Play(AdsPackage::kInterstitialInterval.value - 1.0);
+  EXPECT_FALSE(package.IsInterstitialReady());
+  package.ShowInterstitial();
+  EXPECT_EQ(package.InterstitialsShown(), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning,
+                      "Ads interstitial refused: the last one left the screen "
+                      "less than 90 s of play ago"),
+            1);
+  std::vector<Closed> calls;
+  package.ShowRewarded(Recorder(calls));
+  EXPECT_TRUE(package.IsRewardedOnScreen()) << "a video the player asks for is not capped";
+  Play(AdsPackage::kRewardedLength.value + 0.1);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_FALSE(package.IsInterstitialReady()) << "nor is the video's time play";
+
+  Play(1.0);
+  EXPECT_TRUE(package.IsInterstitialReady());
+  package.ShowInterstitial();
+  EXPECT_EQ(package.InterstitialsShown(), 2);
 }
 
 TEST_F(AdsPackageTest, BannerStaysUntilHiddenAndMovesWhenShownAgain) {
