@@ -94,8 +94,9 @@ void HouseAds::Close() {
   ads::AdsPackage::Instance().Close();
 }
 
-bool HouseAds::TakesPointer(const UiFrame& frame, const glm::vec2& pixel) const {
-  return IsFullScreenShown() || BannerRect(frame).Contains(frame.ToReference(pixel));
+bool HouseAds::TakesPointer(const UiFrame& frame, const glm::vec2& pixel, bool underDialog) const {
+  return IsFullScreenShown() ||
+         (!underDialog && BannerRect(frame).Contains(frame.ToReference(pixel)));
 }
 
 void HouseAds::PointerDown(const UiFrame& frame, const glm::vec2& pixel) {
@@ -133,9 +134,8 @@ bool HouseAds::PressHighlighted() {
   return true;
 }
 
-void HouseAds::Draw(ImDrawList& list, const UiFrame& frame, double seconds) {
+void HouseAds::DrawFullScreen(ImDrawList& list, const UiFrame& frame, double seconds) {
   FollowPackage();
-  DrawBanner(list, frame);
   if (Shown() == Kind::Interstitial) {
     DrawInterstitial(list, frame, seconds);
   } else if (Shown() == Kind::Rewarded) {

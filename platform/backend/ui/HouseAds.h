@@ -2,7 +2,8 @@
 // package shows it, the full-screen interstitial with its close countdown, and the rewarded
 // video with its playback, in their authored texts and colours. Their timing is the
 // package's; this draws what the package reports and hands it the presses of the close
-// control. A full-screen advertisement takes every pointer press; the banner takes those on it.
+// control. A full-screen advertisement takes every pointer press; the banner takes those on it
+// unless a dialog is drawn over it.
 // Main thread.
 #pragma once
 
@@ -22,11 +23,16 @@ class HouseAds {
   // The content is read later, when the UI starts; it must outlive this.
   HouseAds(UiText& text, const HouseAdContent& content) : text_(text), content_(content) {}
 
-  // seconds is the UI's real-time clock, which moves the pictures.
-  void Draw(ImDrawList& list, const UiFrame& frame, double seconds);
+  // The banner strip, where the package shows it. The UI draws it over the screen and beneath
+  // the dialogs shown over the screen, which dim it with the rest.
+  void DrawBanner(ImDrawList& list, const UiFrame& frame);
+  // The full-screen advertisement on screen, over everything; seconds is the UI's real-time
+  // clock, which moves the pictures.
+  void DrawFullScreen(ImDrawList& list, const UiFrame& frame, double seconds);
 
-  // True when an advertisement takes a pointer at this pixel (then the UI beneath does not).
-  bool TakesPointer(const UiFrame& frame, const glm::vec2& pixel) const;
+  // True when an advertisement takes a pointer at this pixel (then the UI beneath does not): a
+  // full-screen one everywhere, the banner on its strip unless a dialog is drawn over it.
+  bool TakesPointer(const UiFrame& frame, const glm::vec2& pixel, bool underDialog) const;
   void PointerDown(const UiFrame& frame, const glm::vec2& pixel);
   void PointerUp(const UiFrame& frame, const glm::vec2& pixel);
 
@@ -49,7 +55,6 @@ class HouseAds {
   bool OverClose(const UiFrame& frame, const glm::vec2& pixel) const;
   void Close();
 
-  void DrawBanner(ImDrawList& list, const UiFrame& frame);
   void DrawInterstitial(ImDrawList& list, const UiFrame& frame, double seconds);
   void DrawRewarded(ImDrawList& list, const UiFrame& frame, double seconds);
   void DrawClose(ImDrawList& list, const UiFrame& frame, double secondsLeft);

@@ -7,6 +7,7 @@
 #include "platform/engine/AppearAnimation.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/ColorPicker.h"
+#include "platform/engine/Dialog.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Scene.h"
@@ -57,7 +58,7 @@ class Collector {
   explicit Collector(std::vector<UiItem>& items) : items_(items) {}
 
   void Visit(engine::SceneObject& object, const engine::UiRect& parentRect, Placement placement,
-             engine::SceneObject* control, const Clip& clip) {
+             engine::SceneObject* control, const Clip& clip, bool inDialog) {
     if (!object.ActiveSelf()) {
       return;
     }
@@ -72,11 +73,12 @@ class Collector {
     if (IsControl(object)) {
       control = &object;
     }
-    Add(object, rect, placement, control, clip);
+    inDialog = inDialog || object.GetComponent<engine::Dialog>() != nullptr;
+    Add(object, rect, placement, control, clip, inDialog);
     const auto* list = object.GetComponent<engine::ScrollSnapList>();
     if (list == nullptr) {
       for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        Visit(*object.Child(i), rect, placement, control, clip);
+        Visit(*object.Child(i), rect, placement, control, clip, inDialog);
       }
       return;
     }
@@ -84,13 +86,13 @@ class Collector {
     const Clip panelClip = clip.Within({placement.Apply(rect.min), placement.Apply(rect.max)});
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
       Visit(*object.Child(i), list->PanelFrame(static_cast<int>(i), rect), placement, control,
-            panelClip);
+            panelClip, inDialog);
     }
   }
 
  private:
   void Add(engine::SceneObject& object, const engine::UiRect& rect, const Placement& placement,
-           engine::SceneObject* control, const Clip& clip) {
+           engine::SceneObject* control, const Clip& clip, bool inDialog) {
     UiItem item;
     item.object = &object;
     item.rect = {placement.Apply(rect.min), placement.Apply(rect.max)};
@@ -111,6 +113,7 @@ class Collector {
     }
     item.control = control;
     item.takesPointer = item.image != nullptr || control == &object;
+    item.inDialog = inDialog;
     items_.push_back(item);
   }
 
@@ -147,10 +150,14 @@ std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2
   const engine::UiRect screen{{0.0f, 0.0f}, reference};
   for (const engine::Scene* scene : engine.LoadedScenes()) {
     for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-      collector.Visit(*scene->Root(i), screen, Placement{}, nullptr, Clip{});
+      collector.Visit(*scene->Root(i), screen, Placement{}, nullptr, Clip{}, false);
     }
   }
   return items;
+}
+
+std::vector<UiItem>::const_iterator FirstDialogItem(const std::vector<UiItem>& items) {
+  return std::find_if(items.begin(), items.end(), [](const UiItem& item) { return item.inDialog; });
 }
 
 int HitTest(const std::vector<UiItem>& items, const glm::vec2& point) {

@@ -57,7 +57,12 @@ struct UiItem {
   // slide out of its rectangle.
   bool clipped = false;
   engine::UiRect clip;
+  // The object or an ancestor is a dialog (engine::Dialog): drawn over the top banner.
+  bool inDialog = false;
 };
+
+// The first item of a shown dialog: everything before it is the screen beneath the dialogs.
+std::vector<UiItem>::const_iterator FirstDialogItem(const std::vector<UiItem>& items);
 
 std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2& reference);
 

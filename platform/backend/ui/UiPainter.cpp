@@ -100,7 +100,7 @@ ImU32 ToImColor(const engine::Color& color) {
 
 }  // namespace
 
-void UiPainter::Paint(ImDrawList& list, const std::vector<UiItem>& items, const UiFrame& frame,
+void UiPainter::Paint(ImDrawList& list, std::span<const UiItem> items, const UiFrame& frame,
                       const UiInteraction& interaction) {
   frame_ = &frame;
   const float sink = std::round(kButtonLip * 0.6f * frame.scale);

@@ -4,6 +4,7 @@
 // lists cut to their list, and the navigation highlight.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <imgui.h>
@@ -28,7 +29,8 @@ class UiPainter {
  public:
   UiPainter(TextureCache& textures, UiText& text) : textures_(textures), text_(text) {}
 
-  void Paint(ImDrawList& list, const std::vector<UiItem>& items, const UiFrame& frame,
+  // Paints the items in order; a part of the collected items may be painted at a time.
+  void Paint(ImDrawList& list, std::span<const UiItem> items, const UiFrame& frame,
              const UiInteraction& interaction);
 
  private:

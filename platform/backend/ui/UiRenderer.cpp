@@ -126,12 +126,13 @@ void UiRenderer::PointerDown(engine::Engine& engine, float x, float y) {
   state_->highlighted = {};
   state_->pressed = {};
   state_->drag.End();
-  state_->adTookPress = state_->ads.TakesPointer(state_->Frame(), {x, y});
+  const std::vector<UiItem> items = state_->Items(engine);
+  state_->adTookPress =
+      state_->ads.TakesPointer(state_->Frame(), {x, y}, FirstDialogItem(items) != items.end());
   if (state_->adTookPress) {
     state_->ads.PointerDown(state_->Frame(), {x, y});
     return;
   }
-  const std::vector<UiItem> items = state_->Items(engine);
   engine::SceneObject* control = ControlAt(items, state_->PointAt(x, y));
   if (control == nullptr) {
     return;
@@ -220,7 +221,9 @@ void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSecon
   UiInteraction interaction;
   interaction.seconds = state_->seconds;
   interaction.highlighted = state_->highlighted.Get();
-  if (state_->pointerKnown && !state_->ads.TakesPointer(frame, state_->pointer)) {
+  const auto firstDialog = FirstDialogItem(items);
+  const bool underDialog = firstDialog != items.end();
+  if (state_->pointerKnown && !state_->ads.TakesPointer(frame, state_->pointer, underDialog)) {
     const engine::SceneObject* under = ControlAt(items, frame.ToReference(state_->pointer));
     interaction.hovered = under;
     // Held down, a control looks pressed only while the pointer stays on it.
@@ -228,8 +231,12 @@ void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSecon
       interaction.pressed = under;
     }
   }
-  state_->painter.Paint(*ImGui::GetBackgroundDrawList(), items, frame, interaction);
-  state_->ads.Draw(*ImGui::GetForegroundDrawList(), frame, state_->seconds);
+  // The banner lies over the screen and beneath its dialogs, which dim it with the rest.
+  ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  state_->painter.Paint(list, {items.begin(), firstDialog}, frame, interaction);
+  state_->ads.DrawBanner(list, frame);
+  state_->painter.Paint(list, {firstDialog, items.end()}, frame, interaction);
+  state_->ads.DrawFullScreen(*ImGui::GetForegroundDrawList(), frame, state_->seconds);
 
   ImGui::Render();
   state_->gl.Render(*ImGui::GetDrawData(), size);

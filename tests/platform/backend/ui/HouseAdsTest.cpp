@@ -2,7 +2,7 @@
 // starts and ends on it, and hands it to the package, whose countdown decides; a gamepad press
 // closes the video only once its close control is highlighted, and a newly shown advertisement
 // starts without that highlight; full-screen advertisements take every press, the banner only
-// its own. The timing itself is the package's (tests/platform/ads).
+// its own, and none beneath a dialog. The timing itself is the package's (tests/platform/ads).
 #include "platform/backend/ui/HouseAds.h"
 
 #include <gtest/gtest.h>
@@ -113,15 +113,16 @@ TEST_F(HouseAdsTest, TheNextVideoStartsWithoutTheHighlightOfTheOneBefore) {
 
 TEST_F(HouseAdsTest, FullScreenAdvertisementsTakeEveryPressTheBannerOnlyItsOwn) {
   package().ShowBanner(ads::BannerPosition::Top, ads::BannerKind::Smart);
-  EXPECT_TRUE(houseAds.TakesPointer(frame, {640.0f, 20.0f}));
-  EXPECT_FALSE(houseAds.TakesPointer(frame, {640.0f, 360.0f}));
+  EXPECT_TRUE(houseAds.TakesPointer(frame, {640.0f, 20.0f}, false));
+  EXPECT_FALSE(houseAds.TakesPointer(frame, {640.0f, 360.0f}, false));
   EXPECT_FALSE(houseAds.Navigate()) << "the banner is not navigated";
+  EXPECT_FALSE(houseAds.TakesPointer(frame, {640.0f, 20.0f}, true)) << "a dialog is over it";
   package().ShowInterstitial();
-  EXPECT_TRUE(houseAds.TakesPointer(frame, {640.0f, 360.0f}));
-  EXPECT_TRUE(houseAds.TakesPointer(frame, {5.0f, 715.0f}));
+  EXPECT_TRUE(houseAds.TakesPointer(frame, {640.0f, 360.0f}, false));
+  EXPECT_TRUE(houseAds.TakesPointer(frame, {5.0f, 715.0f}, true));
   package().HideBanner();
   package().CloseInterstitial();
-  EXPECT_FALSE(houseAds.TakesPointer(frame, {640.0f, 20.0f}));
+  EXPECT_FALSE(houseAds.TakesPointer(frame, {640.0f, 20.0f}, false));
 }
 
 }  // namespace

@@ -322,6 +322,22 @@ TEST_F(UiRendererTest, TabStepsInReadingOrderAndADialogStartsOnItsCloseControl) 
   EXPECT_FALSE(Engine().App().QuitRequested());
 }
 
+TEST_F(UiRendererTest, TheTopBannerIsDimmedWithTheScreenUnderADialog) {
+  Start("MainMenu");
+  ASSERT_TRUE(ads::AdsPackage::Instance().IsBannerShown());
+  const glm::vec2 banner{640.0f, 20.0f};
+  Draw();
+  const Rgb bright = At(banner);
+  ClickAt(CentreOf("Canvas/Help"));
+  ASSERT_TRUE(Shown("Canvas/HelpScreen"));
+  Draw();
+  // The help's backdrop is black at 0.7.
+  EXPECT_LT(At(banner).Sum(), bright.Sum() / 2) << bright << " under the dialog: " << At(banner);
+  ClickAt(CentreOf("Canvas/HelpScreen/Close"));
+  Draw();
+  EXPECT_TRUE(Near(At(banner), bright)) << "bright again";
+}
+
 TEST_F(UiRendererTest, AFullScreenAdvertisementTakesEveryPressUntilItIsClosed) {
   Start("MainMenu");
   ads::AdsPackage& ads = ads::AdsPackage::Instance();
