@@ -195,10 +195,13 @@ void UiRenderer::PressHighlighted(engine::Engine& engine) {
     PressControl(*current);
     return;
   }
-  // Nothing highlighted yet (or it went away): the first press shows where the highlight is.
-  if (!state_->StartInDialog(engine, items)) {
-    state_->HighlightOrClear(NextHighlight(items, nullptr, 0, 0));
+  // Nothing highlighted yet (or it went away): a dialog's press is its close control, its safe
+  // answer, as Enter is a desktop dialog's; elsewhere the first press shows the highlight.
+  if (state_->StartInDialog(engine, items)) {
+    PressControl(*state_->highlighted.Get());
+    return;
   }
+  state_->HighlightOrClear(NextHighlight(items, nullptr, 0, 0));
 }
 
 void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSeconds) {

@@ -42,7 +42,9 @@ class UiRenderer {
   // Gamepad and keyboard navigation of the controls: move the highlight (dx right, dy down the
   // screen), step it in reading order (Tab: steps forward, negative back), press it. Sideways,
   // a highlighted slider, list or picker steps instead; a press on a picker picks the channel
-  // its steps move. A full-screen advertisement takes each of them first.
+  // its steps move. With no highlight a dialog's highlight starts on its close control, which a
+  // press presses at once; elsewhere a press first shows the highlight. A full-screen
+  // advertisement takes each of them first.
   void Navigate(engine::Engine& engine, int dx, int dy);
   void StepHighlight(engine::Engine& engine, int steps);
   void PressHighlighted(engine::Engine& engine);

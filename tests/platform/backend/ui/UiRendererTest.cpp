@@ -313,11 +313,15 @@ TEST_F(UiRendererTest, TabStepsInReadingOrderAndADialogStartsOnItsCloseControl) 
   ui.StepHighlight(Engine(), 1);  // on past the last: the first control, Exit at the top
   ui.PressHighlighted(Engine());
   ASSERT_TRUE(Shown("Canvas/ExitDialogue"));
-  ui.PressHighlighted(Engine());  // Exit went under the dialog: Keep playing is highlighted
-  EXPECT_TRUE(Shown("Canvas/ExitDialogue"));
+  ui.StepHighlight(Engine(), 1);  // Exit went under the dialog: its close control, Keep playing
   ui.StepHighlight(Engine(), 1);  // Quit, the first of the dialog's row
   ui.StepHighlight(Engine(), 1);  // Keep playing
   ui.PressHighlighted(Engine());
+  EXPECT_FALSE(Shown("Canvas/ExitDialogue"));
+  EXPECT_FALSE(Engine().App().QuitRequested());
+
+  ClickAt(CentreOf("Canvas/Exit"));
+  ui.PressHighlighted(Engine());  // nothing reachable highlighted: the dialog's safe answer
   EXPECT_FALSE(Shown("Canvas/ExitDialogue"));
   EXPECT_FALSE(Engine().App().QuitRequested());
 }

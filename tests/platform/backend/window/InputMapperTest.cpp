@@ -123,8 +123,7 @@ TEST_F(InputMapperTest, TabArrowsAndEnterWorkTheMenusUnlessTheCarTakesTheArrows)
   tap(SDL_SCANCODE_RETURN);
   Window().Frame();
   ASSERT_TRUE(Game().Engine().FindByPath("Canvas/ExitDialogue")->ActiveSelf());
-  tap(SDL_SCANCODE_RETURN);  // the highlight starts on the dialog's close control
-  tap(SDL_SCANCODE_RETURN);
+  tap(SDL_SCANCODE_RETURN);  // Exit went under the dialog: Enter is its safe answer
   Window().Frame();
   EXPECT_FALSE(Game().Engine().FindByPath("Canvas/ExitDialogue")->ActiveSelf());
   EXPECT_FALSE(Engine().App().QuitRequested());
