@@ -70,7 +70,7 @@ const engine::ComponentType& Dunrik_LevelSelection::StaticType() {
   static const engine::ComponentType type =
       engine::ComponentType::Define<Self>("Dunrik_LevelSelection")
           .Part(&Self::flow)
-          .Field("message", &Self::message)
+          .Part(&Self::popup)
           .Field("LevelImages", &Self::LevelImages)
           .Field("LevelLockImages", &Self::LevelLockImages)
           .Field("selectedType", &Self::selectedType)
@@ -435,13 +435,8 @@ void Dunrik_LevelSelection::RewardedVideoCompleted(bool completed,
 }
 
 void Dunrik_LevelSelection::ShowMessage(const std::string& value) {
-  if (!message) {
+  if (!popup.Show(value)) {
     LogScreenError("no message pop-up for '" + value + "'");
-    return;
-  }
-  message->SetText(value);
-  if (engine::SceneObject* popup = message->Owner().Parent()) {
-    popup->SetActive(true);
   }
 }
 

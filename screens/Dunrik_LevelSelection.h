@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Scenes.h"
+#include "flow/MessagePopup.h"
 #include "flow/ScreenFlow.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Button.h"
@@ -31,8 +32,8 @@ class Dunrik_LevelSelection : public engine::Component {
   // Authored. PreviousScene: back control and back key, at once; NextScene: through the
   // loading routine.
   ScreenFlow flow{.PreviousScene = Scenes::ModeSelection, .NextScene = Scenes::GamePlay};
-  // The pop-up's message line; its parent object is the pop-up.
-  engine::ComponentRef<engine::Text> message;
+  // The pop-up's message line ("message"); its parent object is the pop-up.
+  MessagePopup popup;
   // Picture paths, index 0 for level 1; one per list button.
   std::vector<std::string> LevelImages;
   std::vector<std::string> LevelLockImages;

@@ -35,6 +35,7 @@ const engine::ComponentType& Dunrik_MainMenu::StaticType() {
           .Field("consentCheck", &Dunrik_MainMenu::consentCheck)
           .Field("totalCoins", &Dunrik_MainMenu::totalCoins)
           .Field("totalGems", &Dunrik_MainMenu::totalGems)
+          .Part(&Dunrik_MainMenu::popup)
           .Operation("PlayBtn", &Dunrik_MainMenu::PlayBtn)
           .Operation("OpenGrage", &Dunrik_MainMenu::OpenGrage)
           .Operation("ShowAds", &Dunrik_MainMenu::ShowAds)
@@ -62,6 +63,7 @@ void Dunrik_MainMenu::OnUpdate() {
   if (ScreenFlow::BackPressed(GetEngine())) {
     engine::SetShown(ExitDialogue, true);
   }
+  popup.ShowFailedOpens(GetEngine());
 }
 
 void Dunrik_MainMenu::InitializeUI() {
@@ -136,6 +138,11 @@ void Dunrik_MainMenu::ResetSaveData() {
   Dunrik_SaveLoad::LoadProgress();
   ReadoptProgress();
   LoadCurrencyUI();
+  const Dunrik_InventoryManager* inventory = Dunrik_InventoryManager::Instance();
+  const int coins = inventory != nullptr ? inventory->Coins() : 0;
+  const int gems = inventory != nullptr ? inventory->Gems() : 0;
+  popup.Show("Progress reset. You start a new game with " + std::to_string(coins) + " coins and " +
+             std::to_string(gems) + " gems, and the levels, modes and cars of a first launch.");
 }
 
 void Dunrik_MainMenu::ReadoptProgress() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/Scenes.h"
+#include "flow/MessagePopup.h"
 #include "flow/ScreenFlow.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
@@ -25,6 +26,8 @@ class Dunrik_MainMenu : public engine::Component {
   engine::ObjectRef consentCheck;
   engine::ComponentRef<engine::Text> totalCoins;
   engine::ComponentRef<engine::Text> totalGems;
+  // "message": says what a reset did, and when a web page could not be opened.
+  MessagePopup popup;
 
   void InitializeUI();
   void LoadCurrencyUI();
@@ -37,7 +40,8 @@ class Dunrik_MainMenu : public engine::Component {
   void MoreFunBtn();
   void Exit();
   // Replaces the save file with a fresh record, then has the inventory, mode and roster
-  // managers take their lists from it as at start-up and shows the fresh balances.
+  // managers take their lists from it as at start-up, shows the fresh balances and says what
+  // it did in the pop-up. The reset control asks first (its dialog calls this).
   void ResetSaveData();
 
  protected:
@@ -45,7 +49,8 @@ class Dunrik_MainMenu : public engine::Component {
   void OnCreate() override;
   // Once per scene.
   void OnStart() override;
-  // Every frame: a press of the back key that no dialog took shows the exit dialog.
+  // Every frame: a press of the back key that no dialog took shows the exit dialog; a web page
+  // the device could not open is reported in the pop-up.
   void OnUpdate() override;
 
  private:

@@ -18,6 +18,7 @@ const engine::ComponentType& Dunrik_SplashScreen::StaticType() {
           .Field("WaitTime", &Dunrik_SplashScreen::WaitTime)
           .Field("privacyPanel", &Dunrik_SplashScreen::privacyPanel)
           .Field("consentPanel", &Dunrik_SplashScreen::consentPanel)
+          .Part(&Dunrik_SplashScreen::popup)
           .Operation("SetConsent", &Dunrik_SplashScreen::SetConsent)
           .Operation("SetPrivacy", &Dunrik_SplashScreen::SetPrivacy)
           .Operation("LoadLevel", &Dunrik_SplashScreen::LoadLevel)
@@ -77,6 +78,10 @@ engine::Routine Dunrik_SplashScreen::StartGame() {
 
 void Dunrik_SplashScreen::LoadLevel() {
   StartRoutine(StartGame());
+}
+
+void Dunrik_SplashScreen::OnUpdate() {
+  popup.ShowFailedOpens(GetEngine());
 }
 
 void Dunrik_SplashScreen::ShowPrivacy() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Scenes.h"
+#include "flow/MessagePopup.h"
 #include "flow/ScreenFlow.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
@@ -20,6 +21,8 @@ class Dunrik_SplashScreen : public engine::Component {
   float WaitTime = 0.0f;
   engine::ObjectRef privacyPanel;
   engine::ObjectRef consentPanel;
+  // "message": says so when the privacy page could not be opened.
+  MessagePopup popup;
 
   void SetConsent(bool value);
   void SetPrivacy();
@@ -29,6 +32,8 @@ class Dunrik_SplashScreen : public engine::Component {
  protected:
   // Screen start, once per scene.
   void OnStart() override;
+  // Every frame: a web page the device could not open is reported in the pop-up.
+  void OnUpdate() override;
 
  private:
   engine::Routine WaitForPrivacy();

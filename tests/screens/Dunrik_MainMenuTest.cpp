@@ -1,6 +1,6 @@
-// The main menu as a player meets it: balances, Play and the garage load, the exit dialog, the
-// consent tick box, the web pages and the progress reset, driven through the controls and the
-// clock.
+// The main menu as a player meets it: balances, Play and the garage load, the exit dialog and
+// the back key, the consent tick box, the web pages (and a page that cannot be opened) and the
+// progress reset with its question, driven through the controls and the clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,6 +193,39 @@ TEST_F(Dunrik_MainMenuTest, TheTickMarkFollowsTheRecordedConsentAndTheTickBoxRec
   }
 }
 
+TEST_F(Dunrik_MainMenuTest, APageTheDeviceCannotOpenIsToldWithItsAddress) {
+  engine::Application& app = harness.Engine().App();
+  app.SetUrlOpener([&app](const std::string& url) { app.ReportOpenFailed(url); });
+  for (const char* control : {"Canvas/Privacy", "Canvas/RateUs", "Canvas/MoreGames"}) {
+    SCOPED_TRACE(control);
+    Click(control);
+    harness.Game().Frame();
+    ASSERT_TRUE(harness.IsShown("Canvas/MessagePopup"));
+    EXPECT_EQ(harness.TextAt("Canvas/MessagePopup/Message"),
+              "No web browser could open the page. Its address is:\n" + LastUrl());
+    harness.PressBack();
+    EXPECT_FALSE(harness.IsShown("Canvas/MessagePopup")) << "the back key closes it";
+    EXPECT_FALSE(harness.IsShown(kExitDialogue));
+  }
+  // The desktop's opener tells of a failure only once it has ended: a frame later or more.
+  app.SetUrlOpener({});
+  Click("Canvas/Privacy");
+  harness.Game().Frames(30);
+  EXPECT_FALSE(harness.IsShown("Canvas/MessagePopup")) << "opened as far as the game knows";
+  app.ReportOpenFailed(LastUrl());
+  harness.Game().Frame();
+  EXPECT_TRUE(harness.IsShown("Canvas/MessagePopup"));
+}
+
+TEST_F(Dunrik_MainMenuTest, TheStoreAddressesAreTheDesktopGamesPages) {
+  const AppLinks links = AppLinks::Load(harness.Engine());
+  for (const std::string& url : {links.storeDetailsUrl, links.storePublisherUrl}) {
+    SCOPED_TRACE(url);
+    EXPECT_TRUE(url.starts_with("https://missiondrive.example.org/store/apps/"))
+        << "the game's own pages, not a phone's store";
+  }
+}
+
 TEST_F(Dunrik_MainMenuTest, WebPagesCarryTheIdentifiersAsOneEncodedQueryValue) {
   const AppLinks links = AppLinks::Load(harness.Engine());
   Click("Canvas/Privacy");
@@ -284,8 +317,24 @@ TEST_F(Dunrik_MainMenuTest, ResetStartsAFreshGameThatLaterSavesAndVisitsKeep) {
   ASSERT_FALSE(Modes().ChecklockMode("Endless"));
   ASSERT_EQ(harness.TextAt(kCoins), std::to_string(startCoins - 300));
 
+  const nlohmann::ordered_json progress = harness.SaveFile();
+  Click("Canvas/ResetProgress");
+  ASSERT_TRUE(harness.IsShown("Canvas/ResetDialogue")) << "it asks first";
+  Click("Canvas/ResetDialogue/No");
+  Click("Canvas/ResetProgress");
+  harness.PressBack();
+  EXPECT_FALSE(harness.IsShown("Canvas/ResetDialogue"));
+  EXPECT_EQ(harness.SaveFile(), progress) << "neither answer but Reset resets";
+
   engine::ScopedLogCapture log;
   Click("Canvas/ResetProgress");
+  Click("Canvas/ResetDialogue/Yes");
+  EXPECT_FALSE(harness.IsShown("Canvas/ResetDialogue"));
+  EXPECT_TRUE(harness.IsShown("Canvas/MessagePopup"));
+  EXPECT_EQ(harness.TextAt("Canvas/MessagePopup/Message"),
+            "Progress reset. You start a new game with " + std::to_string(startCoins) +
+                " coins and " + std::to_string(startGems) +
+                " gems, and the levels, modes and cars of a first launch.");
   EXPECT_TRUE(log.Contains(LogLevel::Info,
                            "New Game Creation Successful --> " + Dunrik_SaveLoad::GetSavePath()));
   EXPECT_EQ(harness.SaveFile(), newGame) << "the file of a new game";
@@ -310,6 +359,7 @@ TEST_F(Dunrik_MainMenuTest, ResetStartsAFreshGameThatLaterSavesAndVisitsKeep) {
   EXPECT_EQ(file["modesData"], newGame["modesData"]);
   EXPECT_EQ(file["PlayerCarsettings"], newGame["PlayerCarsettings"]);
 
+  Click("Canvas/MessagePopup/Close");
   Click("Canvas/Play");
   harness.Game().Frames(5);
   ASSERT_EQ(Scene(), "ModeSelection");

@@ -107,6 +107,22 @@ TEST_F(Dunrik_SplashScreenTest, TimeOnTheNoticeCountsAgainstTheSplashTime) {
   }
 }
 
+TEST_F(Dunrik_SplashScreenTest, ANoticePageTheDeviceCannotOpenIsToldWithItsAddress) {
+  harness.Game().Start();
+  harness.Game().Frame();
+  Click("Canvas/ConsentPanel/Accept");
+  engine::Application& app = harness.Engine().App();
+  app.SetUrlOpener([&app](const std::string& url) { app.ReportOpenFailed(url); });
+  Click("Canvas/PrivacyPanel/ReadPrivacy");
+  harness.Game().Frame();
+  ASSERT_EQ(app.OpenedUrls().size(), 1u);
+  EXPECT_TRUE(harness.IsShown("Canvas/MessagePopup"));
+  EXPECT_EQ(harness.TextAt("Canvas/MessagePopup/Message"),
+            "No web browser could open the page. Its address is:\n" + app.OpenedUrls().back());
+  Click("Canvas/MessagePopup/Close");
+  EXPECT_TRUE(harness.IsShown("Canvas/PrivacyPanel")) << "the notice is still there to read";
+}
+
 TEST_F(Dunrik_SplashScreenTest, StartUpSetsTheClockAndDeviceState) {
   harness.Engine().Time().SetTimeScale(0.0);
   harness.Engine().Audio().SetPaused(true);

@@ -19,18 +19,37 @@ bool DesktopBrowser::Open(const std::string& url) {
   const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
   if (error != 0) {
     engine::LogError("Cannot open " + url + " with " + program_ + ": " + std::strerror(error));
+    Fail(url);
     return false;
   }
-  children_.push_back(child);
+  children_.push_back({child, url});
   return true;
 }
 
 std::size_t DesktopBrowser::Reap() {
-  std::erase_if(children_, [](pid_t child) {
+  std::vector<std::string> failed;
+  std::erase_if(children_, [this, &failed](const Child& child) {
     int status = 0;
-    return waitpid(child, &status, WNOHANG) != 0;
+    if (waitpid(child.pid, &status, WNOHANG) == 0) {
+      return false;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      engine::LogWarning(program_ + " could not open " + child.url);
+      failed.push_back(child.url);
+    }
+    return true;
   });
+  // After the sweep: a handler may open another address.
+  for (const std::string& url : failed) {
+    Fail(url);
+  }
   return children_.size();
+}
+
+void DesktopBrowser::Fail(const std::string& url) {
+  if (onFailure_) {
+    onFailure_(url);
+  }
 }
 
 }  // namespace backend

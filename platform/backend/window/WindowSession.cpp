@@ -68,6 +68,8 @@ bool WindowSession::Open(const Options& options, std::string& error) {
   input_ = std::make_unique<InputMapper>(engine_, *ui_);
   input_->SetFollowsFocus(options.followsFocus);
   browser_ = std::make_unique<DesktopBrowser>();
+  browser_->SetFailureHandler(
+      [&app = engine_.App()](const std::string& url) { app.ReportOpenFailed(url); });
   keyboard_ = std::make_unique<ScriptedKeyboard>();
   engine_.App().SetUrlOpener(
       [browser = browser_.get()](const std::string& url) { browser->Open(url); });

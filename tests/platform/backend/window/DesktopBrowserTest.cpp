@@ -1,5 +1,5 @@
-// Web addresses go to the desktop's handler as one argument, never through a shell, and the
-// finished handler processes are reaped.
+// Web addresses go to the desktop's handler as one argument, never through a shell, the
+// finished handler processes are reaped, and an address the handler could not open is reported.
 #include "platform/backend/window/DesktopBrowser.h"
 
 #include <sys/stat.h>
@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "tests/fixtures/TempDataDir.h"
@@ -62,11 +63,36 @@ TEST_F(DesktopBrowserTest, TheAddressIsOneArgumentThatNoShellReads) {
 TEST_F(DesktopBrowserTest, AMissingHandlerIsReportedAndNothingIsLeftToReap) {
   engine::ScopedLogCapture log;
   backend::DesktopBrowser browser((dir_.Home() / "no-such-handler").string());
+  std::vector<std::string> failed;
+  browser.SetFailureHandler([&failed](const std::string& url) { failed.push_back(url); });
   EXPECT_FALSE(browser.Open("https://example.com/"));
+  EXPECT_EQ(failed, std::vector<std::string>{"https://example.com/"});
   EXPECT_EQ(browser.Reap(), 0u);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
   EXPECT_NE(log.Lines()[0].text.find("Cannot open https://example.com/"), std::string::npos);
+}
+
+TEST_F(DesktopBrowserTest, AHandlerThatFailsReportsItsAddressOnceAndOneThatOpensNone) {
+  // As xdg-open ends when no browser is set up (3: no tool found).
+  const std::filesystem::path failing = dir_.Home() / "failing.sh";
+  std::ofstream(failing) << "#!/bin/sh\nexit 3\n";
+  ::chmod(failing.c_str(), 0755);
+  for (const bool fails : {true, false}) {
+    SCOPED_TRACE(fails ? "failing" : "opening");
+    backend::DesktopBrowser browser((fails ? failing : handler_).string());
+    std::vector<std::string> failed;
+    browser.SetFailureHandler([&failed](const std::string& url) { failed.push_back(url); });
+    engine::ScopedLogCapture log;
+    ASSERT_TRUE(browser.Open("https://example.com/rate"));
+    ASSERT_TRUE(ReapAll(browser));
+    browser.Reap();
+    EXPECT_EQ(failed, fails ? std::vector<std::string>{"https://example.com/rate"}
+                            : std::vector<std::string>{});
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        failing.string() + " could not open https://example.com/rate"),
+              fails ? 1 : 0);
+  }
 }
 
 }  // namespace
