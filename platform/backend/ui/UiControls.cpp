@@ -80,10 +80,9 @@ std::vector<const UiItem*> ReachableControls(const std::vector<UiItem>& items) {
 }
 
 bool IsReachable(const std::vector<UiItem>& items, const engine::SceneObject* control) {
-  const std::vector<const UiItem*> reachable = ReachableControls(items);
-  return control != nullptr &&
-         std::any_of(reachable.begin(), reachable.end(),
-                     [control](const UiItem* item) { return item->object == control; });
+  const UiItem* item = control != nullptr ? ItemOf(items, *control) : nullptr;
+  return item != nullptr && item->control == item->object && IsInteractable(*control) &&
+         ControlAt(items, Centre(item->rect)) == control;
 }
 
 engine::SceneObject* DialogStart(const engine::Engine& engine, const std::vector<UiItem>& items) {

@@ -25,6 +25,7 @@ bool StepSlider(engine::SceneObject& control, int steps);
 // The controls navigation can reach: shown, interactable, and on top at their own centre (so
 // nothing behind a full-screen panel is reachable).
 std::vector<const UiItem*> ReachableControls(const std::vector<UiItem>& items);
+// One of ReachableControls.
 bool IsReachable(const std::vector<UiItem>& items, const engine::SceneObject* control);
 
 // Where the highlight starts when it is on no reachable control while a dialog is shown: the

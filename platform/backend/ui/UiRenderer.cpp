@@ -223,7 +223,10 @@ void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSecon
   const std::vector<UiItem> items = state_->Items(engine);
   UiInteraction interaction;
   interaction.seconds = state_->seconds;
-  interaction.highlighted = state_->highlighted.Get();
+  // A panel that came over the highlighted control hides its highlight too.
+  if (IsReachable(items, state_->highlighted.Get())) {
+    interaction.highlighted = state_->highlighted.Get();
+  }
   const auto firstDialog = FirstDialogItem(items);
   const bool underDialog = firstDialog != items.end();
   if (state_->pointerKnown && !state_->ads.TakesPointer(frame, state_->pointer, underDialog)) {

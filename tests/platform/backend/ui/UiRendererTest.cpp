@@ -326,6 +326,19 @@ TEST_F(UiRendererTest, TabStepsInReadingOrderAndADialogStartsOnItsCloseControl) 
   EXPECT_FALSE(Engine().App().QuitRequested());
 }
 
+TEST_F(UiRendererTest, TheHighlightShowsRoundItsControlAndNotThroughAPanelOverIt) {
+  Start("MainMenu");
+  ui.StepHighlight(Engine(), 1);  // Exit
+  const glm::vec4 exit = PixelRect("Canvas/Exit");
+  const glm::vec2 edge{(exit.x + exit.z) * 0.5f, exit.y - 4.0f};  // just above its top edge
+  const Rgb highlight{255, 236, 140};
+  Draw();
+  EXPECT_TRUE(Near(At(edge), highlight, 70)) << At(edge);
+  Engine().FindByPath("Canvas/LoadingScreen")->SetActive(true);
+  Draw();
+  EXPECT_TRUE(Near(At(edge), kMenuBackground)) << "covered by the loading panel: " << At(edge);
+}
+
 TEST_F(UiRendererTest, TheTopBannerIsDimmedWithTheScreenUnderADialog) {
   Start("MainMenu");
   ASSERT_TRUE(ads::AdsPackage::Instance().IsBannerShown());
