@@ -1,7 +1,8 @@
-// The game in its window, launched as a player would: the shipped play-through script goes from
-// the splash screen to a won level 1 with the autopilot, and the screenshots it takes on the way
-// must show what a player would see: no blank frame, every stop different from the others, and
-// the level under a sky with the road and ground below.
+// The game in its window, launched as a player would: the shipped play-through scripts go from
+// the splash screen to a won level 1 with the autopilot, and through the menus and a level by
+// real keys alone (Escape, Tab, Enter), and the screenshots they take on the way must show what
+// a player would see: no blank frame, every stop different from the others, the level under a
+// sky with the road and ground below, a dialog dimming the menu and gone again after Escape.
 #include <sys/wait.h>
 
 #include <stb_image.h>
@@ -99,45 +100,68 @@ std::string ReadAll(const std::filesystem::path& path) {
   return text.str();
 }
 
+struct ScriptRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
 class WindowPlayThroughTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) {
+      if (WindowFixture::DisplayRequired()) {
+        FAIL() << "no display (DISPLAY is not set)";
+      }
+      GTEST_SKIP() << "no display (DISPLAY is not set)";
+    }
+    std::filesystem::create_directories(shots);
+  }
+
+  // Runs the shipped script of tests/window in a window, in the screenshots' folder.
+  ScriptRun RunScript(const std::string& script) {
+    const auto out = dir.Home() / "out.txt";
+    const auto err = dir.Home() / "err.txt";
+    const std::string command = "cd '" + shots.string() + "' && SDL_AUDIODRIVER=dummy '" +
+                                MD_GAME_BINARY + "' --script '" + MD_FIXTURES_DIR + "/../window/" +
+                                script + "' >'" + out.string() + "' 2>'" + err.string() +
+                                "' </dev/null";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+  }
+  // No window could open, and none is required: the test is skipped.
+  static bool NoWindow(const ScriptRun& run) {
+    return run.exitCode == 1 && run.err.find("The game window cannot open") != std::string::npos &&
+           !WindowFixture::DisplayRequired();
+  }
+  // The screenshot, checked to be a frame of the window's size that is not blank.
+  Picture Shot(const std::string& name) {
+    SCOPED_TRACE(name);
+    Picture picture = Load(shots / (name + ".png"));
+    EXPECT_EQ(picture.width, 1280) << "each stop was saved at the window's size";
+    EXPECT_EQ(picture.height, 720);
+    EXPECT_GT(BrightnessSpread(picture), 8.0) << "not blank";
+    return picture;
+  }
+
   TempDataDir dir;
+  std::filesystem::path shots = dir.Home() / "shots";
 };
 
 TEST_F(WindowPlayThroughTest, TheScriptWinsLevelOneAndTheScreenshotsShowEachStop) {
-  if (std::getenv("DISPLAY") == nullptr) {
-    if (WindowFixture::DisplayRequired()) {
-      FAIL() << "no display (DISPLAY is not set)";
-    }
-    GTEST_SKIP() << "no display (DISPLAY is not set)";
+  const ScriptRun run = RunScript("PlayToWonLevel.script");
+  if (NoWindow(run)) {
+    GTEST_SKIP() << run.err;
   }
-  const std::filesystem::path shots = dir.Home() / "shots";
-  std::filesystem::create_directories(shots);
-  const auto out = dir.Home() / "out.txt";
-  const auto err = dir.Home() / "err.txt";
-  const std::string command = "cd '" + shots.string() + "' && SDL_AUDIODRIVER=dummy '" +
-                              MD_GAME_BINARY + "' --script '" + MD_FIXTURES_DIR +
-                              "/../window/PlayToWonLevel.script' >'" + out.string() + "' 2>'" +
-                              err.string() + "' </dev/null";
-  const int status = std::system(command.c_str());
-  const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  const std::string errors = ReadAll(err);
-  if (exitCode == 1 && errors.find("The game window cannot open") != std::string::npos &&
-      !WindowFixture::DisplayRequired()) {
-    GTEST_SKIP() << errors;
-  }
-  ASSERT_EQ(exitCode, 0) << errors;
-  EXPECT_NE(ReadAll(out).find("Canvas/LevelComplete  shown"), std::string::npos)
-      << "the level was won";
-  EXPECT_EQ(errors.find("[error]"), std::string::npos) << errors;
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("Canvas/LevelComplete  shown"), std::string::npos) << "the level was won";
+  EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 
   std::map<std::string, Picture> pictures;
   for (const char* name : {"main-menu", "level-selection", "level", "level-complete"}) {
     SCOPED_TRACE(name);
-    Picture picture = Load(shots / (std::string(name) + ".png"));
-    ASSERT_EQ(picture.width, 1280) << "each stop was saved at the window's size";
-    ASSERT_EQ(picture.height, 720);
-    EXPECT_GT(BrightnessSpread(picture), 8.0) << "not blank";
+    Picture picture = Shot(name);
+    ASSERT_EQ(picture.width, 1280);
     for (const auto& [otherName, other] : pictures) {
       EXPECT_GT(MeanDifference(picture, other), 3.0) << "differs from " << otherName;
     }
@@ -147,6 +171,41 @@ TEST_F(WindowPlayThroughTest, TheScriptWinsLevelOneAndTheScreenshotsShowEachStop
   EXPECT_GT(ShareIn(level, 0.05f, 0.12f, 0.95f, 0.22f, IsSky), 0.6) << "sky at the top";
   EXPECT_GT(ShareIn(level, 0.35f, 0.85f, 0.65f, 0.97f, IsRoadOrGround), 0.6)
       << "road or ground low in the middle";
+}
+
+TEST_F(WindowPlayThroughTest, EscapeClosesTheDialogOnTopPausesAndResumesAndTheKeysWorkTheMenus) {
+  const ScriptRun run = RunScript("BackKeyAndKeyboard.script");
+  if (NoWindow(run)) {
+    GTEST_SKIP() << run.err;
+  }
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+
+  const Picture menu = Shot("keys-menu");
+  ASSERT_EQ(menu.width, 1280);
+  for (const char* name : {"keys-help", "keys-quit"}) {
+    SCOPED_TRACE(name);
+    const Picture dialog = Shot(name);
+    EXPECT_GT(MeanDifference(dialog, menu), 8.0) << "a dialog dims the menu";
+  }
+  for (const char* name : {"keys-help-closed", "keys-quit-closed"}) {
+    SCOPED_TRACE(name);
+    EXPECT_LT(MeanDifference(Shot(name), menu), 3.0)
+        << "Escape closed the dialog and nothing came in its place";
+  }
+
+  const Picture briefing = Shot("keys-briefing");
+  const Picture level = Shot("keys-level");
+  const Picture paused = Shot("keys-paused");
+  const Picture resumed = Shot("keys-resumed");
+  EXPECT_GT(MeanDifference(level, briefing), 3.0) << "Escape dismissed the briefing";
+  // The sky above the street at the start of level 1, left of the buildings and the HUD.
+  const auto sky = [](const Picture& picture) {
+    return ShareIn(picture, 0.05f, 0.02f, 0.55f, 0.10f, IsSky);
+  };
+  EXPECT_GT(sky(level), 0.6) << "the level, driven";
+  EXPECT_LT(sky(paused), 0.1) << "the pause menu over it";
+  EXPECT_GT(sky(resumed), 0.6) << "resumed by Escape";
 }
 
 }  // namespace
