@@ -7,6 +7,6 @@ std::string HeadlessScriptHost::Screenshot(const std::string& file) {
   return {};
 }
 
-std::string HeadlessScriptHost::KeyEvent(std::string_view keyName, bool /*down*/) {
+std::string HeadlessScriptHost::KeyEvent(std::string_view keyName, bool) {
   return "no key event for '" + std::string(keyName) + "' in a headless run: there is no window";
 }
