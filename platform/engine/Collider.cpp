@@ -46,6 +46,11 @@ btCollisionShape& Collider::Shape() {
     case ColliderShape::Box:
       innerShape_ = std::make_unique<btBoxShape>(ToBullet(size * scale * 0.5f));
       break;
+    case ColliderShape::Cylinder: {
+      const glm::vec3 extents = size * scale * 0.5f;
+      innerShape_ = std::make_unique<btCylinderShape>(btVector3(extents.x, extents.y, extents.x));
+      break;
+    }
     case ColliderShape::Sphere:
       innerShape_ = std::make_unique<btSphereShape>(radius * std::max({scale.x, scale.y, scale.z}));
       break;

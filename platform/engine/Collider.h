@@ -1,8 +1,8 @@
-// A collider: the shape an object occupies in the physics world (box, sphere or capsule, in
-// the object's own axes and scale, around an offset centre). Without a rigid body on the same
-// object it is static; "moving" ones follow their object every physics step. A trigger zone
-// takes no part in collisions and reports objects entering and leaving it to the components of
-// both objects (OnTriggerEnter, OnTriggerExit). Registered while the object is shown and the
+// A collider: the shape an object occupies in the physics world (box, cylinder, sphere or
+// capsule, in the object's own axes and scale, around an offset centre). Without a rigid body on
+// the same object it is static; "moving" ones follow their object every physics step. A trigger
+// zone takes no part in collisions and reports objects entering and leaving it to the components
+// of both objects (OnTriggerEnter, OnTriggerExit). Registered while the object is shown and the
 // collider enabled.
 #pragma once
 
@@ -20,11 +20,12 @@ class btCollisionShape;
 
 namespace engine {
 
-enum class ColliderShape { Box, Sphere, Capsule };
+enum class ColliderShape { Box, Sphere, Capsule, Cylinder };
 
 template <>
 struct EnumNames<ColliderShape> {
-  static constexpr std::array<std::string_view, 3> kNames = {"Box", "Sphere", "Capsule"};
+  static constexpr std::array<std::string_view, 4> kNames = {"Box", "Sphere", "Capsule",
+                                                             "Cylinder"};
 };
 
 class Collider : public Component {
@@ -46,9 +47,11 @@ class Collider : public Component {
   static void Report(const Collider& trigger, const Collider& other, bool enter);
 
   ColliderShape shape = ColliderShape::Box;
-  glm::vec3 size{1.0f};  // box: full extents
-  float radius = 0.5f;   // sphere and capsule
-  float height = 2.0f;   // capsule: total height along the object's up axis
+  // Box: full extents. Cylinder: round about the object's up axis, size.x across (size.z is
+  // not read) and size.y tall, as the unit cylinder mesh scaled alike.
+  glm::vec3 size{1.0f};
+  float radius = 0.5f;  // sphere and capsule
+  float height = 2.0f;  // capsule: total height along the object's up axis
   glm::vec3 center{0.0f};
   bool isTrigger = false;
   bool moving = false;

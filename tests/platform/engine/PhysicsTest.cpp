@@ -1,6 +1,6 @@
 // The physics world: bodies that fall and rest, steps at a fixed rate whatever the frame rate,
-// bodies put back when they turn non-finite, trigger zones that report both ways, and ray casts
-// that choose their layers.
+// bodies put back when they turn non-finite, trigger zones that report both ways, ray casts
+// that choose their layers, and cylinder colliders shaped as their meshes.
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
@@ -176,6 +176,40 @@ TEST_F(PhysicsTest, RayCastsHitTheClosestColliderOfTheAskedLayers) {
     if (hit) {
       EXPECT_EQ(hit->object->Name(), c.hit);
       EXPECT_NEAR(hit->distance, c.at, 1e-3f);
+    }
+  }
+}
+
+TEST_F(PhysicsTest, ACylinderColliderIsRoundAndAsTallAsItsScaledUnitCylinder) {
+  // 2 across and 4 tall: the unit cylinder mesh on this object shows the same.
+  SceneObject& post = fixture.Engine().CreateObject("Post");
+  post.LocalTransform().localScale = {2, 4, 2};
+  auto collider = std::make_unique<Collider>();
+  collider->shape = engine::ColliderShape::Cylinder;
+  post.AddComponent(std::move(collider));
+  const engine::PhysicsWorld& physics = fixture.Engine().Physics();
+  struct Case {
+    const char* ray;
+    glm::vec3 from;
+    glm::vec3 direction;
+    float at;  // negative: a miss
+  };
+  const float diagonal = std::sqrt(200.0f);
+  const Case cases[] = {
+      {"at its side", {0, 0, -10}, {0, 0, 1}, 9.0f},
+      {"off centre, where a box would be flat", {0.8f, 0, -10}, {0, 0, 1}, 9.4f},
+      {"at its rim across the corner of a box", {-10, 0, -10}, {1, 0, 1}, diagonal - 1.0f},
+      {"just below its top", {0, 1.9f, -10}, {0, 0, 1}, 9.0f},
+      {"just above it", {0, 2.1f, -10}, {0, 0, 1}, -1.0f},
+      {"down onto its top", {0.5f, 10, 0.5f}, {0, -1, 0}, 8.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ray);
+    const auto hit =
+        physics.RayCast(c.from, glm::normalize(c.direction), 30.0f, engine::kAllLayers);
+    ASSERT_EQ(hit.has_value(), c.at >= 0.0f);
+    if (hit) {
+      EXPECT_NEAR(hit->distance, c.at, 0.02f);
     }
   }
 }
