@@ -76,6 +76,8 @@ PhysicsWorld::PhysicsWorld()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())) {
   world_->setGravity(btVector3(0.0f, kGravity, 0.0f));
+  // Bounds are refreshed each step for awake objects only (see Add), not for the whole town.
+  world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -84,6 +86,11 @@ void PhysicsWorld::Add(btCollisionObject& object) {
   using Filter = btBroadphaseProxy::CollisionFilterGroups;
   const bool kinematic = object.isKinematicObject();
   const int group = kinematic ? Filter::KinematicFilter : Filter::StaticFilter;
+  if (!kinematic) {
+    // A static collider stays where it was placed while it is in the world, so its bounds
+    // taken here hold: it sleeps, and steps skip it. Bodies meeting it stay awake.
+    object.setActivationState(ISLAND_SLEEPING);
+  }
   const int mask = Filter::AllFilter ^ (Filter::StaticFilter | Filter::KinematicFilter);
   world_->addCollisionObject(&object, group, mask);
   registered_.insert(&object);
