@@ -16,8 +16,8 @@ STATION_ROAD = L.STREETS["2"]
 def _parcels(name, x, z, visible):
     """Two brown boxes stacked by a door."""
     return obj(name, position=(x, 0.17, z), active=visible, children=[
-        block("Box1", (0, 0.4, 0), (1.2, 0.8, 0.9), (0.7, 0.5, 0.3, 1), collide=False),
-        block("Box2", (0.2, 1.1, 0.1), (0.8, 0.6, 0.7), (0.78, 0.58, 0.36, 1), collide=False),
+        block("Box1", (0, 0.4, 0), (1.2, 0.8, 0.9), (0.7, 0.5, 0.3, 1)),
+        block("Box2", (0.2, 1.1, 0.1), (0.8, 0.6, 0.7), (0.78, 0.58, 0.36, 1)),
     ])
 
 

@@ -35,7 +35,11 @@ def mesh(kind, color, emission=None, gloss=0.2, shadows=True):
 
 
 def solid(size=(1, 1, 1), center=None, shape="Box"):
-    component = {"type": "Collider", "shape": shape, "size": list(size)}
+    """A solid collider: a box or an upright cylinder of that size, or a sphere as wide as the
+    object's widest scale."""
+    component = {"type": "Collider", "shape": shape}
+    if shape != "Sphere":
+        component["size"] = list(size)
     if center is not None:
         component["center"] = list(center)
     return component
@@ -76,10 +80,11 @@ def obj(name, position=None, rotation=None, scale=None, components=None, childre
 
 def block(name, center, size, color, collide=True, gloss=0.2, emission=None, yaw=0.0,
           kind="Box", shadows=True):
-    """A box (or other unit mesh) whose scale is its size, solid unless told otherwise."""
+    """A box (or other unit mesh) whose scale is its size, solid unless told otherwise: a
+    cylinder is solid as a cylinder, so a car meets its round side where it shows."""
     components = [mesh(kind, color, emission, gloss, shadows)]
     if collide:
-        components.append(solid())
+        components.append(solid(shape="Cylinder" if kind == "Cylinder" else "Box"))
     return obj(name, position=center, rotation=(0, yaw, 0), scale=size, components=components)
 
 

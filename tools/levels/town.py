@@ -221,8 +221,7 @@ BAY_LINES = [(-112.0 + dx, -134.0, True) for dx in (-2.25, 2.25)] + \
 def parked_car(name, x, z, yaw, color):
     return obj(name, position=(x, 0.0, z), rotation=(0, yaw, 0), children=[
         block("Body", (0, 0.7, 0), (1.8, 0.8, 4.2), color[:3] + (1,), gloss=0.6),
-        block("Cabin", (0, 1.35, -0.3), (1.6, 0.55, 2.2), (0.12, 0.15, 0.2, 1), collide=False,
-              gloss=0.9),
+        block("Cabin", (0, 1.35, -0.3), (1.6, 0.55, 2.2), (0.12, 0.15, 0.2, 1), gloss=0.9),
     ])
 
 
@@ -328,8 +327,7 @@ def harbour_garage(name, rect):
     base = _block_base(name, rect, inner=(0.5, 0.5, 0.52, 1))
     garage = building("HarbourGarage", 106.0, 128.0, 100.0, 124.0, 9.0, (0.55, 0.58, 0.6, 1),
                       (0.3, 0.32, 0.35, 1))
-    door = block("Door", (128.1, INNER_TOP + 2.6, 112.0), (0.3, 5.0, 9.0), (0.25, 0.25, 0.28, 1),
-                 collide=False)
+    door = block("Door", (128.1, INNER_TOP + 2.6, 112.0), (0.3, 5.0, 9.0), (0.25, 0.25, 0.28, 1))
     return [obj(name, children=base + [garage, door] +
                 _quarter_buildings("Shed", rect, skip=("NE", "SE")))]
 
@@ -367,9 +365,9 @@ def tree(name, x, z, base=0.0, crown=None):
     size = _random.uniform(4.2, 5.6)
     return obj(name, position=(x, base, z), children=[
         obj("Trunk", position=(0, 1.4, 0), scale=(0.5, 2.8, 0.5),
-            components=[mesh("Cylinder", TRUNK), solid()]),
+            components=[mesh("Cylinder", TRUNK), solid(shape="Cylinder")]),
         obj("Crown", position=(0, 2.6 + size / 2, 0), scale=(size, size * 0.95, size),
-            components=[mesh("Sphere", crown, gloss=0.05)]),
+            components=[mesh("Sphere", crown, gloss=0.05), solid(shape="Sphere")]),
     ])
 
 
@@ -426,7 +424,8 @@ def lamps():
 def lamp(name, x, z, yaw):
     return obj(name, position=(x, KERB_TOP, z), rotation=(0, yaw, 0), children=[
         obj("Pole", position=(0, 2.5, 0), scale=(0.25, 5.0, 0.25),
-            components=[mesh("Cylinder", (0.3, 0.32, 0.35, 1), gloss=0.6), solid()]),
+            components=[mesh("Cylinder", (0.3, 0.32, 0.35, 1), gloss=0.6),
+                        solid(shape="Cylinder")]),
         obj("Head", position=(0, 5.0, 0.6), scale=(0.5, 0.25, 1.4),
             components=[mesh("Box", (1.0, 0.93, 0.7, 1), (1.0, 0.85, 0.5, 1), 0.7)]),
     ])
@@ -480,8 +479,8 @@ def water_zone():
 
 def boat(name, x, z, length, width, color):
     return obj(name, position=(x, L.WATER_LEVEL, z), children=[
-        block("Hull", (0, 0.6, 0), (length, 1.8, width), color, collide=False, gloss=0.5),
-        block("Deck", (0, 1.55, 0), (length - 1.0, 0.1, width - 0.6), DECK, collide=False),
+        block("Hull", (0, 0.6, 0), (length, 1.8, width), color, gloss=0.5),
+        block("Deck", (0, 1.55, 0), (length - 1.0, 0.1, width - 0.6), DECK),
         block("Cabin", (-length * 0.15, 2.6, 0), (length * 0.35, 2.0, width - 1.4),
-              (0.3, 0.5, 0.75, 1), collide=False, gloss=0.8),
+              (0.3, 0.5, 0.75, 1), gloss=0.8),
     ])
