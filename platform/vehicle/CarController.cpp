@@ -26,11 +26,11 @@ constexpr float kGravity = 9.81f;
 
 constexpr float kSteerRadiansPerSecond = 2.2f;  // how fast the front wheels turn to the ask
 constexpr float kFrontBrakeShare = 0.6f;
-constexpr float kHandbrakeShare = 0.5f;     // of maxBrakeForce, on the rear wheels
-constexpr float kCoastDecel = 0.7f;         // m/s² of rolling resistance and engine braking
-constexpr float kReverseForceShare = 0.6f;  // of maxMotorForce
-constexpr float kHoldKmh = 2.0f;            // slower than this with no drive asked: parked
-constexpr float kReverseBrakesKmh = 3.0f;   // reverse throttle brakes above this speed
+constexpr float kHandbrakeShare = 0.5f;       // of maxBrakeForce, on the rear wheels
+constexpr float kRollingResistance = 0.015f;  // share of the car's weight its tyres take rolling
+constexpr float kReverseForceShare = 0.6f;    // of maxMotorForce
+constexpr float kHoldKmh = 2.0f;              // slower than this with no drive asked: parked
+constexpr float kReverseBrakesKmh = 3.0f;     // reverse throttle brakes above this speed
 constexpr float kDeadZone = 0.02f;
 // Each spring carries at most this many times the whole car's weight.
 constexpr float kMaxSpringLoads = 4.0f;
@@ -79,6 +79,7 @@ const engine::ComponentType& CarController::StaticType() {
           .Field("maxBrakeForce", &CarController::maxBrakeForce)
           .Field("maxSteerDegrees", &CarController::maxSteerDegrees)
           .Field("maxSpeedKmh", &CarController::maxSpeedKmh)
+          .Field("engineBrakeForce", &CarController::engineBrakeForce)
           .Field("reverseSpeedKmh", &CarController::reverseSpeedKmh)
           .Field("fourWheelDrive", &CarController::fourWheelDrive)
           .Field("steerGrip", &CarController::steerGrip)
@@ -313,7 +314,7 @@ void CarController::ApplyInputs() {
         maxMotorForce * kReverseForceShare * drive * MotorFade(-speedKmh / reverseSpeedKmh);
   }
   Steer(speedKmh);
-  Drive(motorForce, brake);
+  Drive(motorForce, brake, speedKmh);
   ApplyDownforce(*vehicle_, downforce, speedKmh / kKmhPerMps);
   ApplyAntiRoll(*vehicle_, antiRoll);
 }
@@ -327,8 +328,9 @@ void CarController::Steer(float speedKmh) {
 }
 
 // Bullet takes a wheel's brake as the largest impulse per step that it may spend stopping
-// the wheel, and ignores the brake of a wheel whose motor pulls.
-void CarController::Drive(float motorForce, float brake) {
+// the wheel, and ignores the brake of a wheel whose motor pulls. A coasting car's rolling
+// resistance and engine braking go in the same way, so they slow it and never push it back.
+void CarController::Drive(float motorForce, float brake, float speedKmh) {
   const bool handbrake = control && handbrake_;
   const float drivenWheels = fourWheelDrive ? 4.0f : 2.0f;
   for (int wheel = 0; wheel < kWheelCount; ++wheel) {
@@ -343,13 +345,23 @@ void CarController::Drive(float motorForce, float brake) {
       brakeImpulse = std::max(brakeImpulse, 0.5f * maxBrakeForce * kHandbrakeShare * kStep);
       grip *= handbrakeGrip;
     }
-    if (motorForce == 0.0f && brakeImpulse == 0.0f) {
-      brakeImpulse = mass_ * kCoastDecel / kWheelCount * kStep;
+    if (motorForce == 0.0f) {
+      brakeImpulse = std::max(brakeImpulse, CoastForce(driven, speedKmh) * kStep);
     }
     vehicle_->applyEngineForce(engineForce, wheel);
     vehicle_->setBrake(brakeImpulse, wheel);
     vehicle_->getWheelInfo(wheel).m_frictionSlip = grip;
   }
+}
+
+float CarController::CoastForce(bool driven, float speedKmh) const {
+  const float rolling = kRollingResistance * mass_ * kGravity / kWheelCount;
+  if (!driven) {
+    return rolling;
+  }
+  // The higher the gear, the less the engine holds the car back.
+  const float gearShare = 1.0f - 0.5f * std::min(std::abs(speedKmh) / maxSpeedKmh, 1.0f);
+  return rolling + engineBrakeForce * gearShare / (fourWheelDrive ? 4.0f : 2.0f);
 }
 
 void CarController::PlaceWheelModels() {

@@ -38,9 +38,10 @@ class CarController : public engine::Component {
 
   // Throttle -1 (full reverse) to 1, brake 0 to 1, steer -1 (full left) to 1 (full right);
   // values are clamped and held until set again; a non-finite value is ignored. Reverse throttle
-  // brakes first while the car still rolls forward. Steer is a share of SteerLimit at the current
-  // speed; the front wheels follow it at about 2.2 rad/s. With no drive asked below 2 km/h the car
-  // parks: full brake.
+  // brakes first while the car still rolls forward. With the throttle released the car slows
+  // at least as its tyres' rolling resistance and engineBrakeForce slow it. Steer is a share of
+  // SteerLimit at the current speed; the front wheels follow it at about 2.2 rad/s. With no drive
+  // asked below 2 km/h the car parks: full brake.
   void SetThrottle(float value);
   void SetBrake(float value);
   void SetSteer(float value);
@@ -73,6 +74,10 @@ class CarController : public engine::Component {
   float maxBrakeForce = 11000.0f;  // newtons at all four wheels together, full brake
   float maxSteerDegrees = 32.0f;   // at low speed; less at high speed
   float maxSpeedKmh = 150.0f;      // the motor's pull fades with the square of speed to 0 here
+  // Newtons at the driven wheels while the throttle is released, when slow: the engine turning
+  // over against its compression, as a car in gear slows when the driver lifts off. Strongest
+  // in the low gears, it fades to half at maxSpeedKmh.
+  float engineBrakeForce = 2000.0f;
   float reverseSpeedKmh = 30.0f;
   bool fourWheelDrive = false;  // otherwise the rear wheels drive
   // The lock narrows with speed so that full steering asks for about this sideways
@@ -115,7 +120,10 @@ class CarController : public engine::Component {
   void ReadPlayerInput();
   void ApplyInputs();
   void Steer(float speedKmh);
-  void Drive(float motorForce, float brake);
+  void Drive(float motorForce, float brake, float speedKmh);
+  // Newtons a coasting wheel resists rolling with: its share of the rolling resistance, and of
+  // the engine's braking when it is driven.
+  float CoastForce(bool driven, float speedKmh) const;
   void PlaceWheelModels();
 
   std::unique_ptr<CarRaycaster> raycaster_;

@@ -236,8 +236,8 @@ TEST_F(CarControllerTest, TheHandbrakeLocksTheRearAndSwingsTheTailRound) {
   const Run plain = turnIn(false);
   const Run handbrake = turnIn(true);
   EXPECT_GT(handbrake.yawDegreesPerSecond, 1.3f * plain.yawDegreesPerSecond);
-  EXPECT_GT(handbrake.decelMps2, 2.0f);
-  EXPECT_LT(plain.decelMps2, 2.0f);
+  // Lifting off into a plain turn slows the car on its engine; the handbrake scrubs far more.
+  EXPECT_GT(handbrake.decelMps2, plain.decelMps2 + 1.0f);
 }
 
 TEST_F(CarControllerTest, WheelModelsFollowTheSimulatedWheels) {

@@ -1,6 +1,7 @@
 // The shipped car templates on the controller: each loads cleanly and rests on its wheels,
-// carries its tag, layer and sirens, drives off briskly to its top speed, brakes short, turns
-// at full lock without rolling over and lands a jump on its wheels.
+// carries its tag, layer and sirens, drives off briskly to its top speed, slows when the throttle
+// is released, brakes short, turns at full lock without rolling over and lands a jump on its
+// wheels.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -121,6 +122,51 @@ TEST_F(ShippedCarsTest, BrakingFrom100StopsShortAndStraight) {
     EXPECT_LT(std::abs(controller.SpeedKmh()), 0.1f);
     EXPECT_LT(std::abs(car->Position().x - start.x), 0.2f);
     RecordProperty(std::string(path) + " 100-0 m", std::to_string(distance));
+    Engine().Remove(*car);
+  }
+}
+
+TEST_F(ShippedCarsTest, ReleasingTheThrottleSlowsTheCarAsEngineBrakingDoes) {
+  Ground();
+  for (const char* path : kShippedCars) {
+    SCOPED_TRACE(path);
+    // A short burst from rest: a second at full throttle, then the foot off.
+    CarController& controller = ReadyCar(path, {0, 0.6f, -1950});
+    controller.SetThrottle(1.0f);
+    Seconds(1);
+    ASSERT_GT(controller.SpeedKmh(), 12.0f);
+    controller.SetThrottle(0.0f);
+    const glm::vec3 released = car->Position();
+    const float toRest = RunUntil([&] { return controller.SpeedKmh() < 1.0f; }, 20);
+    const float rolled = glm::length(car->Position() - released);
+    EXPECT_LE(toRest, 4.0f) << "game seconds rolling on";
+    EXPECT_GE(toRest, 1.5f) << "lifting off is no brake";
+    EXPECT_LE(rolled, 14.0f);
+    RecordProperty(std::string(path) + " coast s", std::to_string(toRest));
+    Engine().Remove(*car);
+
+    // At speed it coasts on, losing speed steadily.
+    CarController& fast = ReadyCar(path, {0, 0.6f, -1950});
+    SpeedUpTo(fast, 100);
+    const float from = fast.SpeedKmh();
+    Seconds(5);
+    EXPECT_LT(fast.SpeedKmh(), from - 15.0f);
+    EXPECT_GT(fast.SpeedKmh(), from - 40.0f);
+    Engine().Remove(*car);
+  }
+}
+
+TEST_F(ShippedCarsTest, FullBrakeStopsTheCarFrom60InAboutTwoSeconds) {
+  Ground();
+  for (const char* path : kShippedCars) {
+    SCOPED_TRACE(path);
+    CarController& controller = ReadyCar(path);
+    SpeedUpTo(controller, 60);
+    controller.SetBrake(1.0f);
+    const float toRest = RunUntil([&] { return controller.SpeedKmh() < 0.5f; }, 10);
+    EXPECT_GE(toRest, 1.5f) << "game seconds";
+    EXPECT_LE(toRest, 2.5f);
+    RecordProperty(std::string(path) + " 60-0 s", std::to_string(toRest));
     Engine().Remove(*car);
   }
 }
