@@ -10,26 +10,9 @@ namespace backend {
 
 namespace {
 
-// Full steering lock in a quarter of a second, full throttle in a third; letting go returns
-// to the centre in a fifth.
-constexpr float kSteerPerSecond = 4.0f;
-constexpr float kThrottlePerSecond = 3.0f;
-constexpr float kReleasePerSecond = 5.0f;
 constexpr float kStickDeadZone = 0.15f;
 constexpr float kTriggerDeadZone = 0.05f;
 constexpr float kAxisMax = 32767.0f;
-
-float Approach(float current, float target, float pressPerSecond, float seconds) {
-  // Pressing the other way starts from the centre at once.
-  if (target * current < 0.0f) {
-    current = 0.0f;
-  }
-  const float step = (target == 0.0f ? kReleasePerSecond : pressPerSecond) * seconds;
-  if (std::fabs(target - current) <= step) {
-    return target;
-  }
-  return current + (target > current ? step : -step);
-}
 
 // The share of the travel past the dead zone, so a stick at rest reads exactly 0.
 float PastDeadZone(float value, float deadZone) {
@@ -267,17 +250,13 @@ void InputMapper::CloseController(SDL_JoystickID instance) {
 }
 
 void InputMapper::Update(double realSeconds) {
-  const auto seconds = static_cast<float>(realSeconds);
-  const auto pair = [this](DrivingKey positive, DrivingKey negative) {
-    return (held_[positive] ? 1.0f : 0.0f) - (held_[negative] ? 1.0f : 0.0f);
-  };
-  keyAxes_[kThrottle] = Approach(keyAxes_[kThrottle], pair(Up, Down), kThrottlePerSecond, seconds);
-  keyAxes_[kSteer] = Approach(keyAxes_[kSteer], pair(Right, Left), kSteerPerSecond, seconds);
+  keyAxes_.Update({held_[Up], held_[Down], held_[Left], held_[Right]},
+                  static_cast<float>(realSeconds));
   // The left trigger asks for reverse throttle: the car brakes while it still rolls forward,
   // then backs up, as the down arrow does.
   const std::array<float, 2> wanted{
-      std::clamp(keyAxes_[kThrottle] + rightTrigger_ - leftTrigger_, -1.0f, 1.0f),
-      std::clamp(keyAxes_[kSteer] + stickSteer_, -1.0f, 1.0f)};
+      std::clamp(keyAxes_.Throttle() + rightTrigger_ - leftTrigger_, -1.0f, 1.0f),
+      std::clamp(keyAxes_.Steer() + stickSteer_, -1.0f, 1.0f)};
   constexpr std::array<engine::Axis, 2> kAxes{engine::Axis::Throttle, engine::Axis::Steer};
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     // Exactly: a last step smaller than any tolerance still has to land on the end.

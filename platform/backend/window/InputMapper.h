@@ -1,9 +1,9 @@
 // Turns the player's devices into the game's input: arrows and WASD into driving axes that move
-// smoothly, Space and Escape into the handbrake and back keys, the mouse into the UI's pointer,
-// the keyboard into UI navigation (arrows and Tab move the highlight, Enter presses it; the
-// arrows only while no player's car takes them), gamepads (SDL's game-controller interface)
-// into the same axes, keys and UI navigation, and the window's focus into the app's. Main
-// thread: fed every event, then Update once a frame.
+// smoothly (KeyboardAxes), Space and Escape into the handbrake and back keys, the mouse into the
+// UI's pointer, the keyboard into UI navigation (arrows and Tab move the highlight, Enter presses
+// it; the arrows only while no player's car takes them), gamepads (SDL's game-controller
+// interface) into the same axes, keys and UI navigation, and the window's focus into the app's.
+// Main thread: fed every event, then Update once a frame.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/backend/window/KeyboardAxes.h"
 #include "platform/engine/InputState.h"
 
 namespace engine {
@@ -42,10 +43,6 @@ class InputMapper {
 
  private:
   enum DrivingKey { Up, Down, Left, Right, kDrivingKeyCount };
-  // The axes the devices drive, in the order they are written.
-  static constexpr int kThrottle = 0;
-  static constexpr int kSteer = 1;
-
   void SetKey(engine::Key key, bool down);
   void HandleKey(const SDL_KeyboardEvent& key, bool down);
   void NavigateByKey(const SDL_KeyboardEvent& key);
@@ -63,7 +60,7 @@ class InputMapper {
   // By engine key: went down in this frame's events; released in them too, after going down.
   std::array<bool, 2> wentDown_{};
   std::array<bool, 2> releaseLater_{};
-  std::array<float, 2> keyAxes_{};  // smoothed keyboard throttle and steer
+  KeyboardAxes keyAxes_;
   float stickSteer_ = 0.0f;         // left stick, -1 to 1 past its dead zone
   float rightTrigger_ = 0.0f;       // 0 to 1
   float leftTrigger_ = 0.0f;        // 0 to 1

@@ -1,0 +1,105 @@
+// The keyboard's driving keys as axes, frame by frame at 60 a second, on their own and driving
+// the shipped cars: how fast each key moves its axis and what the brake key does to a car at
+// 60 km/h.
+#include "platform/backend/window/KeyboardAxes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/platform/vehicle/CarTestKit.h"
+
+namespace {
+
+using backend::KeyboardAxes;
+using cartest::CarController;
+using cartest::kFramesPerSecond;
+using cartest::kShippedCars;
+
+constexpr float kFrame = 1.0f / kFramesPerSecond;
+
+// Frames until done() holds for the axes, with the keys held; -1 when not within a second.
+int FramesUntil(KeyboardAxes& axes, const KeyboardAxes::Held& held,
+                const std::function<bool()>& done) {
+  for (int frame = 1; frame <= kFramesPerSecond; ++frame) {
+    axes.Update(held, kFrame);
+    if (done()) {
+      return frame;
+    }
+  }
+  return -1;
+}
+
+TEST(KeyboardAxesTest, EachKeyMovesItsAxisToTheEndInItsOwnTimeAndLettingGoCentresIt) {
+  struct Case {
+    const char* key;
+    KeyboardAxes::Held held;
+    bool steer;
+    float end;
+    float seconds;  // to the end
+  };
+  const Case cases[] = {
+      {"up: full throttle in a third of a second", {.up = true}, false, 1.0f, 1.0f / 3.0f},
+      {"down: full brake in an eighth", {.down = true}, false, -1.0f, 0.125f},
+      {"left: full lock in a quarter", {.left = true}, true, -1.0f, 0.25f},
+      {"right", {.right = true}, true, 1.0f, 0.25f},
+  };
+  // Within a frame or so: the steps are sums of floats.
+  const auto seconds = [](int frames) { return static_cast<float>(frames) * kFrame; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    KeyboardAxes axes;
+    const auto value = [&] { return c.steer ? axes.Steer() : axes.Throttle(); };
+    EXPECT_NEAR(seconds(FramesUntil(axes, c.held, [&] { return value() == c.end; })), c.seconds,
+                1.5f * kFrame);
+    EXPECT_NEAR(seconds(FramesUntil(axes, {}, [&] { return value() == 0.0f; })), 0.2f,
+                1.5f * kFrame)
+        << "let go";
+  }
+}
+
+TEST(KeyboardAxesTest, PressingTheOtherWayStartsFromTheCentre) {
+  KeyboardAxes axes;
+  FramesUntil(axes, {.up = true, .right = true}, [&] { return axes.Steer() == 1.0f; });
+  axes.Update({.down = true, .left = true}, kFrame);
+  EXPECT_FLOAT_EQ(axes.Throttle(), -KeyboardAxes::kBrakePerSecond * kFrame);
+  EXPECT_FLOAT_EQ(axes.Steer(), -KeyboardAxes::kSteerPerSecond * kFrame);
+}
+
+class KeyboardDrivingTest : public cartest::CarTest {
+ protected:
+  // One frame with the keys held, their axes handed to the car as the window hands them on.
+  void Frame(CarController& controller, const KeyboardAxes::Held& held) {
+    keys.Update(held, kFrame);
+    controller.SetThrottle(keys.Throttle());
+    controller.SetSteer(keys.Steer());
+    fixture.Frame();
+  }
+
+  KeyboardAxes keys;
+};
+
+TEST_F(KeyboardDrivingTest, TheDownKeyStopsACarFrom60InAboutTwoSecondsAndATapBitesAtOnce) {
+  Ground();
+  for (const char* path : kShippedCars) {
+    SCOPED_TRACE(path);
+    CarController& controller = ReadyCar(path);
+    SpeedUpTo(controller, 60);
+    keys = {};
+    int frames = 0;
+    float afterTap = 0.0f;
+    for (; frames < 10 * kFramesPerSecond && controller.SpeedKmh() >= 0.5f; ++frames) {
+      Frame(controller, {.down = true});
+      if (frames + 1 == static_cast<int>(0.7f * kFramesPerSecond)) {
+        afterTap = controller.SpeedKmh();
+      }
+    }
+    const float toRest = static_cast<float>(frames) / kFramesPerSecond;
+    EXPECT_GE(toRest, 1.5f) << "game seconds";
+    EXPECT_LE(toRest, 2.5f);
+    EXPECT_LT(afterTap, 40.0f) << "km/h left after 0.7 s on the brake";
+    Engine().Remove(*car);
+  }
+}
+
+}  // namespace
