@@ -24,7 +24,8 @@ constexpr float kKmhPerMps = 3.6f;
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 constexpr float kGravity = 9.81f;
 
-constexpr float kSteerRadiansPerSecond = 2.2f;  // how fast the front wheels turn to the ask
+constexpr float kSteerRadiansPerSecond = 2.2f;  // the front wheels' quickest turn
+constexpr float kYawBuildUp = 2.5f;             // rad/s², see SteerRate
 constexpr float kFrontBrakeShare = 0.6f;
 constexpr float kHandbrakeShare = 0.5f;       // of maxBrakeForce, on the rear wheels
 constexpr float kRollingResistance = 0.015f;  // share of the car's weight its tyres take rolling
@@ -169,6 +170,13 @@ float CarController::SteerLimit(float speedKmh) const {
     return lock;
   }
   return std::min(lock, std::atan(wheelbase_ * steerGrip / (speed * speed)));
+}
+
+// The rate of yaw a steering angle asks for is speed × tan(angle) / wheelbase, so turning the
+// wheels at kYawBuildUp × wheelbase / speed tightens it at about kYawBuildUp.
+float CarController::SteerRate(float speedKmh) const {
+  const float speed = std::max(std::abs(speedKmh) / kKmhPerMps, 1.0f);
+  return std::min(kSteerRadiansPerSecond, kYawBuildUp * wheelbase_ / speed);
 }
 
 void CarController::OnShow() {
@@ -321,7 +329,8 @@ void CarController::ApplyInputs() {
 
 void CarController::Steer(float speedKmh) {
   const float goal = (control ? steer_ : 0.0f) * SteerLimit(speedKmh);
-  const float turn = kSteerRadiansPerSecond * kStep;
+  const bool straightening = std::abs(goal) < std::abs(steerAngle_) || goal * steerAngle_ < 0.0f;
+  const float turn = (straightening ? kSteerRadiansPerSecond : SteerRate(speedKmh)) * kStep;
   steerAngle_ += std::clamp(goal - steerAngle_, -turn, turn);
   vehicle_->setSteeringValue(steerAngle_, 0);
   vehicle_->setSteeringValue(steerAngle_, 1);

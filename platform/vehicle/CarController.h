@@ -40,8 +40,8 @@ class CarController : public engine::Component {
   // values are clamped and held until set again; a non-finite value is ignored. Reverse throttle
   // brakes first while the car still rolls forward. With the throttle released the car slows
   // at least as its tyres' rolling resistance and engineBrakeForce slow it. Steer is a share of
-  // SteerLimit at the current speed; the front wheels follow it at about 2.2 rad/s. With no drive
-  // asked below 2 km/h the car parks: full brake.
+  // SteerLimit at the current speed; the front wheels follow it at SteerRate. With no drive asked
+  // below 2 km/h the car parks: full brake.
   void SetThrottle(float value);
   void SetBrake(float value);
   void SetSteer(float value);
@@ -68,6 +68,11 @@ class CarController : public engine::Component {
   // The widest steering angle at this speed, radians: maxSteerDegrees when slow, narrowing
   // above about 25 km/h to the angle whose turn asks for steerGrip of sideways acceleration.
   float SteerLimit(float speedKmh) const;
+  // How fast the front wheels turn into a steer at this speed, radians per second: at a pace
+  // that tightens the car's turn (its rate of yaw) by at most about 2.5 rad/s every second, so a
+  // key pressed at town speeds swings the nose round gradually; quicker when crawling, never
+  // above 2.2 rad/s. They straighten at 2.2 rad/s at any speed.
+  float SteerRate(float speedKmh) const;
 
   // Authored tuning (per car).
   float maxMotorForce = 5600.0f;   // newtons at the driven wheels together, full throttle

@@ -16,9 +16,10 @@ class KeyboardAxes {
     bool right = false;
   };
 
-  // Full steering in a quarter of a second, full throttle in a third; the down key brakes in an
-  // eighth, as a foot stamps on a pedal; letting go returns to the centre in a fifth. Pressing the
-  // other way starts from the centre at once.
+  // Full steering in a quarter of a second (the car turns its wheels more gently still at town
+  // speeds), full throttle in a third; the down key brakes in an eighth, as a foot stamps on a
+  // pedal; letting go returns to the centre in a fifth. Pressing the other way starts from the
+  // centre at once.
   static constexpr float kSteerPerSecond = 4.0f;
   static constexpr float kThrottlePerSecond = 3.0f;
   static constexpr float kBrakePerSecond = 8.0f;

@@ -1,11 +1,16 @@
 // The keyboard's driving keys as axes, frame by frame at 60 a second, on their own and driving
-// the shipped cars: how fast each key moves its axis and what the brake key does to a car at
-// 60 km/h.
+// the shipped cars: how fast each key moves its axis, what the brake key does to a car at
+// 60 km/h, and how far the front wheels turn each frame at town and open-road speeds.
 #include "platform/backend/window/KeyboardAxes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
+
+#include <glm/trigonometric.hpp>
 
 #include "tests/platform/vehicle/CarTestKit.h"
 
@@ -68,10 +73,13 @@ TEST(KeyboardAxesTest, PressingTheOtherWayStartsFromTheCentre) {
 
 class KeyboardDrivingTest : public cartest::CarTest {
  protected:
-  // One frame with the keys held, their axes handed to the car as the window hands them on.
-  void Frame(CarController& controller, const KeyboardAxes::Held& held) {
+  // One frame with the keys held, their axes handed to the car as the window hands them on;
+  // given a speed, the throttle holds it instead of the keys.
+  void Frame(CarController& controller, const KeyboardAxes::Held& held, float holdKmh = -1.0f) {
     keys.Update(held, kFrame);
-    controller.SetThrottle(keys.Throttle());
+    controller.SetThrottle(holdKmh < 0.0f
+                               ? keys.Throttle()
+                               : std::clamp(0.2f * (holdKmh - controller.SpeedKmh()), 0.0f, 1.0f));
     controller.SetSteer(keys.Steer());
     fixture.Frame();
   }
@@ -99,6 +107,47 @@ TEST_F(KeyboardDrivingTest, TheDownKeyStopsACarFrom60InAboutTwoSecondsAndATapBit
     EXPECT_LE(toRest, 2.5f);
     EXPECT_LT(afterTap, 40.0f) << "km/h left after 0.7 s on the brake";
     Engine().Remove(*car);
+  }
+}
+
+TEST_F(KeyboardDrivingTest, TheWheelsTurnInGentlyAtTownSpeedsAndStraightenQuickly) {
+  Ground();
+  struct Case {
+    float kmh;
+    float mostDegreesPerFrame;  // turning in
+    float fullLockSeconds;      // the longest to reach the widest angle at this speed
+  };
+  // At 20 km/h the lock is the full 32 degrees; at 80 km/h a few degrees do, and the key's own
+  // quarter of a second sets the pace.
+  const Case cases[] = {{20.0f, 1.5f, 0.6f}, {35.0f, 0.9f, 0.75f}, {80.0f, 0.35f, 0.3f}};
+  for (const char* path : kShippedCars) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(path) + " at " + std::to_string(c.kmh) + " km/h");
+      CarController& controller = ReadyCar(path, {0, 0.6f, -1950});
+      SpeedUpTo(controller, c.kmh);
+      keys = {};
+      float most = 0.0f;
+      int toFull = -1;
+      for (int frame = 1; frame <= kFramesPerSecond; ++frame) {
+        const float before = controller.SteerAngle();
+        Frame(controller, {.right = true}, c.kmh);
+        most = std::max(most, controller.SteerAngle() - before);
+        if (toFull < 0 &&
+            controller.SteerAngle() >= 0.98f * controller.SteerLimit(controller.SpeedKmh())) {
+          toFull = frame;
+        }
+      }
+      EXPECT_LE(glm::degrees(most), c.mostDegreesPerFrame);
+      ASSERT_GT(toFull, 0) << "the widest angle is still reached";
+      EXPECT_LE(static_cast<float>(toFull) / kFramesPerSecond, c.fullLockSeconds);
+
+      int toStraight = 0;
+      for (; toStraight < kFramesPerSecond && controller.SteerAngle() > 0.0f; ++toStraight) {
+        Frame(controller, {}, c.kmh);
+      }
+      EXPECT_LE(toStraight, 0.3f * kFramesPerSecond) << "frames to straighten on letting go";
+      Engine().Remove(*car);
+    }
   }
 }
 
