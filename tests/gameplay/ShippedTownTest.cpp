@@ -3,6 +3,7 @@
 // glances off it, never through it.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -29,6 +30,7 @@ using cartest::kFramesPerSecond;
 constexpr float kCarRoof = 1.5f;
 // Anything standing no higher than this is kerb or ground, which the wheels ride on.
 constexpr float kKerbTop = 0.3f;
+constexpr std::string_view kBriefingOk = "Canvas/HUD/ObjectivePanel/Ok";
 
 struct Box {
   glm::vec3 low{0.0f};
@@ -107,7 +109,13 @@ void GatherUncovered(const SceneObject& object, const std::vector<Box>& solids,
 
 class ShippedTownTest : public ::testing::Test {
  protected:
-  void SetUp() override { harness.OpenLevel("Default", 1); }
+  void SetUp() override {
+    harness.OpenLevel("Default", 1);
+    // The level's briefing is dismissed, as a player does before driving off.
+    if (harness.IsShown(kBriefingOk)) {
+      ASSERT_EQ(harness.Game().Click(kBriefingOk), "");
+    }
+  }
 
   SceneObject& At(std::string_view path) {
     SceneObject* object = harness.Engine().FindByPath(path);
