@@ -6,6 +6,7 @@
 #include "core/Dunrik_PlayerManager.h"
 #include "core/GameManager.h"
 #include "core/SaveData.h"
+#include "economy/Dunrik_AdsManager.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Toggle.h"
@@ -39,9 +40,12 @@ HeadlessGame::HeadlessGame(std::filesystem::path assetsDir) {
   engine_ = std::make_unique<engine::Engine>(clock_, registry_, std::move(assetsDir));
   engine_->App().SetPackageIdentifier(AppLinks::Load(*engine_).packageIdentifier);
   engine_->Back().SetCover(AdvertisementTakesBackKey);
+  Dunrik_AdsManager::HoldGameDuringFullScreen(*engine_);
 }
 
 HeadlessGame::~HeadlessGame() {
+  // The package's listener holds the engine; nothing may reach it once the engine is gone.
+  ads::AdsPackage::Instance().SetFullScreenListener(nullptr);
   engine_.reset();
   StartFreshProcessState();
 }

@@ -2,7 +2,8 @@
 // engine, and the game's component types. Constructing one starts a fresh run, as a new
 // process would: the process-wide game state (game manager, save record, roster, advertising
 // package) starts over. Frames never sleep. A full-screen advertisement covers the game: it takes
-// the back key (engine::BackKey) and every press, as in the window.
+// the back key (engine::BackKey) and every press, as in the window, and the game stands still
+// behind it.
 #pragma once
 
 #include <filesystem>

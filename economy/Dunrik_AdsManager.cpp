@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ads/AdsPackage.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -59,4 +60,15 @@ bool Dunrik_AdsManager::IsRewardedReady() {
 
 void Dunrik_AdsManager::ShowRewarded(RewardedCallback onClosed) {
   ads::AdsPackage::Instance().ShowRewarded(std::move(onClosed));
+}
+
+void Dunrik_AdsManager::HoldGameDuringFullScreen(engine::Engine& engine) {
+  ads::AdsPackage& package = ads::AdsPackage::Instance();
+  package.SetFullScreenListener([&engine](bool onScreen) {
+    engine.Time().SetHeld(onScreen);
+    engine.Audio().SetHeld(onScreen);
+  });
+  // An advertisement already up holds the game at once.
+  engine.Time().SetHeld(package.IsFullScreenShown());
+  engine.Audio().SetHeld(package.IsFullScreenShown());
 }

@@ -1,11 +1,16 @@
 // The game's one door to the advertising package: interstitial and banner, initialising the
-// package on demand, and the consent and rewarded-video operations that screens use, passed
-// through as the package states them. No state of its own; main thread only.
+// package on demand, the consent and rewarded-video operations that screens use, passed
+// through as the package states them, and the game standing still behind a full-screen
+// advertisement. No state of its own; main thread only.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Engine;
+}
 
 // The package stays behind this door: the layers above economy cannot include platform/ads, so
 // the values they exchange with it are the door's own.
@@ -41,4 +46,11 @@ class Dunrik_AdsManager {
   // with completed false.
   static bool IsRewardedReady();
   static void ShowRewarded(RewardedCallback onClosed);
+
+  // From now on, on every screen, the engine's game time and audio are held while a full-screen
+  // advertisement is on screen (time scale 0, audio paused), and the game's own time scale and
+  // pause apply again when it closes, including any the game set meanwhile (a screen that
+  // started behind it). Once per run, by whoever runs the frames; the package's instance must
+  // not outlive the engine (a new run ends both).
+  static void HoldGameDuringFullScreen(engine::Engine& engine);
 };

@@ -151,6 +151,15 @@ void AdsPackage::ShowInterstitial() {
   interstitialOnScreen_ = true;
   ++interstitialsShown_;
   RestartFullScreenClock();
+  TellFullScreen(true);
+}
+
+void AdsPackage::CloseInterstitial() {
+  if (!interstitialOnScreen_) {
+    return;
+  }
+  interstitialOnScreen_ = false;
+  TellFullScreen(false);
 }
 
 void AdsPackage::ShowRewarded(RewardedCallback onClosed) {
@@ -166,6 +175,7 @@ void AdsPackage::ShowRewarded(RewardedCallback onClosed) {
   ++rewardedShown_;
   rewardedCallback_ = std::move(onClosed);
   RestartFullScreenClock();
+  TellFullScreen(true);
 }
 
 void AdsPackage::CloseInterstitial() {
@@ -182,8 +192,15 @@ void AdsPackage::FinishRewarded(bool watchedToEnd) {
   // Cleared before the call: the callback may start the next video, or end this instance.
   rewardedOnScreen_ = false;
   RewardedCallback onClosed = std::exchange(rewardedCallback_, nullptr);
+  TellFullScreen(false);
   if (onClosed) {
     onClosed(watchedToEnd, std::string(kAdvertiser));
+  }
+}
+
+void AdsPackage::TellFullScreen(bool onScreen) const {
+  if (fullScreenListener_) {
+    fullScreenListener_(onScreen);
   }
 }
 

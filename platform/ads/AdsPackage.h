@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/Time.h"
 
@@ -25,6 +26,10 @@ enum class BannerKind { Standard, Smart };
 // Called exactly once per show request: completed is true when the video was watched to the
 // end; advertiser names the network that served it (always kAdvertiser here).
 using RewardedCallback = std::function<void(bool completed, std::string advertiser)>;
+
+// Told when a full-screen advertisement comes on screen (true) and when it leaves it (false),
+// as a game that stands still behind its advertisements needs to know.
+using FullScreenListener = std::function<void(bool onScreen)>;
 
 class AdsPackage {
  public:
@@ -98,6 +103,11 @@ class AdsPackage {
   int RewardedShown() const { return rewardedShown_; }
 
   bool IsFullScreenShown() const { return interstitialOnScreen_ || rewardedOnScreen_; }
+  // The one listener, replacing any earlier one; empty for none. It is told of every change
+  // from now on: a rewarded video leaves the screen before its callback runs.
+  void SetFullScreenListener(FullScreenListener listener) {
+    fullScreenListener_ = std::move(listener);
+  }
   // Plays the full-screen advertisement on screen for a frame of the given real time. Its clock
   // starts at the first frame after it was shown; a rewarded video that has played its length
   // is finished as watched. Called once per frame by whoever runs the frames.
@@ -116,6 +126,7 @@ class AdsPackage {
 
   void LoadConsent();
   void RestartFullScreenClock();
+  void TellFullScreen(bool onScreen) const;
   // Why a full-screen advertisement cannot be shown now; empty when it can.
   std::string_view FullScreenRefusal(bool kindReady) const;
   std::string InterstitialRefusal() const;
@@ -134,6 +145,7 @@ class AdsPackage {
   bool rewardedOnScreen_ = false;
   int rewardedShown_ = 0;
   RewardedCallback rewardedCallback_;
+  FullScreenListener fullScreenListener_;
   // The clock of the full-screen advertisement on screen: started by the first Advance.
   bool fullScreenStarted_ = false;
   engine::RealSeconds fullScreenPlayed_;

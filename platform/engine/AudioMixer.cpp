@@ -16,7 +16,7 @@ void AudioMixer::RemoveSource(AudioSource& source) {
 }
 
 void AudioMixer::PostOneShot(const AudioSource& source, const std::string& clip) {
-  if (paused_ || clip.empty()) {
+  if (IsPaused() || clip.empty()) {
     return;
   }
   if (oneShots_.size() >= kMaxPendingOneShots) {

@@ -1,6 +1,7 @@
 // Global audio state: the live sound sources, the one-shot sounds asked for since the audio
 // output last took them, and the global pause that silences everything at once (the pause
-// menu and the splash use it). Main thread only.
+// menu and the splash use it), which a hold from outside the game (a full-screen
+// advertisement) overrides while it lasts. Main thread only.
 #pragma once
 
 #include <string>
@@ -19,8 +20,11 @@ struct OneShot {
 
 class AudioMixer {
  public:
+  // The game's own pause; set while held, it is kept and applies once the hold ends.
   void SetPaused(bool paused) { paused_ = paused; }
-  bool IsPaused() const { return paused_; }
+  // Silent: paused by the game or held.
+  bool IsPaused() const { return paused_ || held_; }
+  void SetHeld(bool held) { held_ = held; }
 
   void AddSource(AudioSource& source) { sources_.push_back(&source); }
   void RemoveSource(AudioSource& source);
@@ -32,6 +36,7 @@ class AudioMixer {
 
  private:
   bool paused_ = false;
+  bool held_ = false;
   std::vector<AudioSource*> sources_;
   std::vector<OneShot> oneShots_;
 };

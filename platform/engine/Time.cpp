@@ -16,7 +16,7 @@ void GameTime::BeginFrame() {
   const RealSeconds now{clock_.Now().value - start_.value};
   realDelta_ = {std::max(0.0, now.value - realNow_.value)};
   realNow_ = now;
-  gameDelta_ = {std::min(realDelta_.value, kMaxFrameSeconds) * timeScale_};
+  gameDelta_ = {std::min(realDelta_.value, kMaxFrameSeconds) * TimeScale()};
   gameNow_.value += gameDelta_.value;
   physicsAccumulator_ += gameDelta_.value;
   ++frame_;

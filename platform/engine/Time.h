@@ -1,6 +1,7 @@
 // Game time and real time. Real time comes from an injectable clock and never stops; game time
-// advances by the real frame time scaled by the time scale (0 freezes it). Both are read once
-// at the start of every frame, so every hook of a frame sees the same values.
+// advances by the real frame time scaled by the time scale (0 freezes it), and stands still
+// while held. Both are read once at the start of every frame, so every hook of a frame sees the
+// same values.
 #pragma once
 
 #include <compare>
@@ -61,9 +62,16 @@ class GameTime {
   RealSeconds RealDelta() const { return realDelta_; }
   std::uint64_t FrameCount() const { return frame_; }
 
-  double TimeScale() const { return timeScale_; }
-  // Takes effect from the next frame; negative values are treated as 0.
+  // The scale game time runs at: the game's own, or 0 while held.
+  double TimeScale() const { return held_ ? 0.0 : timeScale_; }
+  // The game's own scale. Takes effect from the next frame; negative values are treated as 0.
+  // Set while held, it is kept and applies once the hold ends.
   void SetTimeScale(double scale) { timeScale_ = scale < 0.0 ? 0.0 : scale; }
+  // While held, game time stands still whatever scale the game sets: something outside the
+  // game covers it (a full-screen advertisement). Ending the hold gives the game back its own
+  // scale, the one it set last. Takes effect from the next frame.
+  void SetHeld(bool held) { held_ = held; }
+  bool IsHeld() const { return held_; }
 
   // Physics steps due this frame at the fixed step, taken from the game-time accumulator.
   int TakePhysicsSteps();
@@ -76,6 +84,7 @@ class GameTime {
   GameSeconds gameNow_;
   GameSeconds gameDelta_;
   double timeScale_ = 1.0;
+  bool held_ = false;
   double physicsAccumulator_ = 0.0;
   std::uint64_t frame_ = 0;
 };

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/ads/AdsPackage.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "tests/fixtures/EngineFixture.h"
 #include "tests/fixtures/TempDataDir.h"
 
 namespace {
@@ -78,6 +80,56 @@ TEST_F(Dunrik_AdsManagerTest, HideBannerHidesWithoutInitialising) {
   AdsPackage::ResetInstance();
   Dunrik_AdsManager::HideBanner();
   EXPECT_FALSE(AdsPackage::Instance().IsInitialized());
+}
+
+TEST_F(Dunrik_AdsManagerTest, TheGameStandsStillBehindAFullScreenAdvertisement) {
+  struct Case {
+    const char* name;
+    bool rewarded;
+    bool pausedBefore;  // the game paused itself first (time scale 0, audio paused)
+    bool screenStarts;  // a new screen starts behind it and sets the clock running
+    double scaleAfter;
+    bool audioPausedAfter;
+  };
+  const Case cases[] = {
+      {"an interstitial over a running game", false, false, false, 1.0, false},
+      {"a rewarded video over a paused game", true, true, false, 0.0, true},
+      {"a new screen starts behind it", false, true, true, 1.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AdsPackage::ResetInstance();
+    EngineFixture fixture;
+    engine::Engine& engine = fixture.Engine();
+    Dunrik_AdsManager::Initialize();
+    Dunrik_AdsManager::HoldGameDuringFullScreen(engine);
+    engine.Time().SetTimeScale(c.pausedBefore ? 0.0 : 1.0);
+    engine.Audio().SetPaused(c.pausedBefore);
+    fixture.Frame();
+    if (c.rewarded) {
+      Dunrik_AdsManager::ShowRewarded([](bool, std::string) {});
+    } else {
+      Dunrik_AdsManager::ShowInterstitial("Loading Screen");
+    }
+    if (c.screenStarts) {
+      engine.Time().SetTimeScale(1.0);
+      engine.Audio().SetPaused(false);
+    }
+    const engine::GameSeconds shownAt = engine.Time().Now();
+    fixture.Frames(60);
+    EXPECT_EQ(engine.Time().TimeScale(), 0.0);
+    EXPECT_TRUE(engine.Audio().IsPaused());
+    EXPECT_EQ(engine.Time().Now(), shownAt);
+
+    AdsPackage& package = AdsPackage::Instance();
+    // Past the interstitial's countdown, short of the video's end.
+    for (int step = 0; step < 16; ++step) {
+      package.Advance(AdsPackage::kLongestStep);
+    }
+    ASSERT_TRUE(package.Close());
+    EXPECT_EQ(engine.Time().TimeScale(), c.scaleAfter);
+    EXPECT_EQ(engine.Audio().IsPaused(), c.audioPausedAfter);
+  }
 }
 
 }  // namespace

@@ -283,6 +283,33 @@ TEST_F(AdsPackageTest, InterstitialStaysOnScreenUntilClosedAndBlocksOtherFullScr
   EXPECT_EQ(package.InterstitialsShown(), 2);
 }
 
+TEST_F(AdsPackageTest, TheListenerHearsEveryFullScreenAdvertisementComeAndGo) {
+  AdsPackage& package = Ready();
+  std::vector<std::string> heard;
+  package.SetFullScreenListener([&heard, &package](bool onScreen) {
+    heard.push_back(std::string(onScreen ? "on" : "off") +
+                    (package.IsFullScreenShown() == onScreen ? "" : " (stale)"));
+  });
+  package.ShowInterstitial();
+  package.ShowInterstitial();  // refused: one is on screen
+  Play(AdsPackage::kInterstitialCountdown.value + 0.1);
+  EXPECT_TRUE(package.Close());
+  package.CloseInterstitial();  // nothing on screen
+  package.ShowRewarded([&heard](bool, std::string) { heard.push_back("reward"); });
+  Play(AdsPackage::kRewardedLength.value + 0.1);
+  package.ShowRewarded([](bool, std::string) {});
+  EXPECT_TRUE(package.Close());
+  package.SetRewardedReady(false);
+  package.ShowRewarded([](bool, std::string) {});  // refused
+  EXPECT_EQ(heard, (std::vector<std::string>{"on", "off", "on", "off", "reward", "on", "off"}))
+      << "a video leaves the screen before its callback runs";
+
+  package.SetFullScreenListener(nullptr);
+  package.ShowInterstitial();
+  package.CloseInterstitial();
+  EXPECT_EQ(heard.size(), 7u);
+}
+
 TEST_F(AdsPackageTest, AVideoPlaysItsLengthAndEndsOnceAsWatched) {
   AdsPackage& package = Ready();
   std::vector<Closed> calls;
