@@ -54,6 +54,10 @@ std::string StartBusiestLevel(HeadlessGame& game) {
   GameManager::Instance().CurrentLevel = busiest;
   game.Engine().LoadScene("GamePlay");
   game.Frames(2);
+  // The level is held behind its briefing until its OK, typed on real time, is pressed.
+  for (int frame = 0; frame < 600 && !game.Click("Canvas/HUD/ObjectivePanel/Ok").empty(); ++frame) {
+    game.Frame();
+  }
   Autopilot::Set(true);
   game.Frames(120);  // under way, racers moving
   return "Default level " + std::to_string(busiest);

@@ -164,7 +164,10 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   game.Engine().KeepAcrossScenes(holder);
   OpenLevel(game, level);
   window.Frames(kWarmUpFrames);
-  game.Click("Canvas/HUD/ObjectivePanel/Ok");
+  // The level is held behind its briefing until its OK, typed on real time, is pressed.
+  for (int frame = 0; frame < 600 && !game.Click("Canvas/HUD/ObjectivePanel/Ok").empty(); ++frame) {
+    window.Frame();
+  }
   Autopilot::Set(true);
 
   std::vector<double> frame, update, physicsCpu, scene, ui, swap;

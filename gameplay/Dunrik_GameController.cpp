@@ -4,6 +4,7 @@
 #include "economy/Dunrik_AdsManager.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 
 const engine::ComponentType& Dunrik_GameController::StaticType() {
   using C = Dunrik_GameController;
@@ -27,6 +28,7 @@ const engine::ComponentType& Dunrik_GameController::StaticType() {
           .Field("onLevelComplete", &C::onLevelComplete)
           .Field("onFinalComplete", &C::onFinalComplete)
           .Field("onLevelFailed", &C::onLevelFailed)
+          .Field("onPlayStart", &C::onPlayStart)
           .Operation("OnLevelCheck", &C::OnLevelCheck)
           .Operation("PauseGame", &C::PauseGame)
           .Operation("ResumeGame", &C::ResumeGame)
@@ -48,6 +50,13 @@ Dunrik_GameController* Dunrik_GameController::Loaded() {
 
 void Dunrik_GameController::OnCreate() {
   GameManager::Instance().RegisterLevel(*this);
+}
+
+void Dunrik_GameController::OnUpdate() {
+  const engine::SceneObject* briefing = Game_Elements.ObjectivePanel.Get();
+  if (briefing_ && (briefing == nullptr || !briefing->ActiveInHierarchy())) {
+    StartPlay();
+  }
 }
 
 void Dunrik_GameController::OnRemove() {

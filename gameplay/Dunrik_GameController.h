@@ -1,8 +1,10 @@
-// The level controller of the gameplay scene: sets up the chosen mode's chosen level, runs its
-// countdown and objective sequence, decides the outcome, pays the rewards and leaves the level.
-// One per gameplay scene, tagged "GameController"; lives as long as its scene, all that time
-// registered with GameManager as the level core reaches. Set-up runs once, on its first frame;
-// the countdown and the end sequence run on game time, the wait before leaving on real time.
+// The level controller of the gameplay scene: sets up the chosen mode's chosen level, holds it
+// behind its briefing, runs its countdown and objective sequence, decides the outcome, pays the
+// rewards and leaves the level. One per gameplay scene, tagged "GameController"; lives as long
+// as its scene, all that time registered with GameManager as the level core reaches. Set-up
+// runs once, on its first frame; play starts when the briefing is dismissed (checked every
+// frame). The countdown and the end sequence run on game time, the wait before leaving on real
+// time.
 #pragma once
 
 #include <string>
@@ -59,6 +61,9 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   engine::Event onLevelComplete;
   engine::Event onFinalComplete;
   engine::Event onLevelFailed;
+  // Authored: fired once, when play starts (the controls that act on a level being played
+  // appear then).
+  engine::Event onPlayStart;
 
   // Run time, written only by the controller's own operations.
   const engine::ObjectRef& spawnPoints() const { return spawnPoints_; }
@@ -74,8 +79,11 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   int LevelCoins() const { return LevelCoins_; }
   int LevelGems() const { return LevelGems_; }
   float LevelTime() const { return LevelTime_; }
-  // Set-up has finished and the level has not ended yet.
+  // Play has started and the level has not ended yet.
   bool IsPlaying() const { return run_.IsPlaying(); }
+  // The briefing (the objective panel) is up after set-up: the game clock stands still behind
+  // it, so the car, the rivals and the countdown wait, and the level is not yet being played.
+  bool InBriefing() const { return briefing_; }
 
   // The level being played, as core reaches it.
   LevelRun& Run() override { return run_; }
@@ -84,7 +92,8 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
 
   // Set-up (Dunrik_GameControllerSetUp.cpp). Init stops, with an error line, when no mode can
   // be played or the chosen level is not in the scene; nothing then runs, and a level not in
-  // the scene sends the player back to the level selection at once.
+  // the scene sends the player back to the level selection at once. A level set up with its
+  // briefing shown waits behind it; any other starts play at once.
   void Init();
   bool InitializeModesData();
   // The first record of that mode name, or nullptr.
@@ -94,6 +103,7 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   void SpawnItem(const engine::TemplateRef& item, engine::SceneObject* spawnPoint);
   void InitializeAudio(const std::string& sourceName);
   void ActivateLevel();
+  // The first objective and whether the level is timed; the countdown starts with play.
   void LevelSpecificDecisions();
   int SpecifyCurrentLevel() const;
   void DisableAudio();
@@ -150,12 +160,21 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   void OnCreate() override;
   // Screen start, once per scene.
   void OnStart() override;
+  // Starts play once the briefing is no longer shown, however it was dismissed.
+  void OnUpdate() override;
   void OnRemove() override;
 
  private:
   Level_Data& Level() { return Levels_[static_cast<std::size_t>(currentLevel_ - 1)]; }
   const Level_Data& Level() const { return Levels_[static_cast<std::size_t>(currentLevel_ - 1)]; }
   bool LevelInScene() const;
+  void HoldForBriefing();
+  // Play starts: the game clock runs, the level counts its objectives, a timed level's countdown
+  // ticks at once and then every second of game time, and onPlayStart fires. Once per scene,
+  // after a set-up that succeeded.
+  void StartPlay();
+  // Writes the time left into the clock text.
+  void ShowClock();
   void ReturnToLevelSelection();
   void HandOverSpawnContainer();
   void HandOverPlayerCar();
@@ -188,6 +207,7 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   // Objectives left, the loss, the countdown's pause switch and the level's state.
   LevelRun run_{[this](int reasonIndex) { OnLevelCheck(reasonIndex); }};
 
+  bool briefing_ = false;
   bool leaving_ = false;
   bool rewardDoubled_ = false;
 };

@@ -49,10 +49,7 @@ void Dunrik_GameController::GameTimer() {
   if (LevelTime_ >= 0.0f && !run_.IsLost() && objectives >= 1) {
     LevelTime_ -= 1.0f;
   }
-  ConvertTime();
-  if (Game_Elements.Timer_txt) {
-    Game_Elements.Timer_txt->SetText(time_);
-  }
+  ShowClock();
   if (LevelTime_ > 0.0f && LevelTime_ <= kWarningSeconds) {
     if (Game_Elements.Timer_txt) {
       Game_Elements.Timer_txt->color = kWarningColor;
@@ -64,6 +61,13 @@ void Dunrik_GameController::GameTimer() {
   } else if (LevelTime_ == 0.0f && !run_.IsLost() && objectives >= 1) {
     engine::SetShown(SFX_Elements.CountDown, false);
     run_.GameLoose(0);
+  }
+}
+
+void Dunrik_GameController::ShowClock() {
+  ConvertTime();
+  if (Game_Elements.Timer_txt) {
+    Game_Elements.Timer_txt->SetText(time_);
   }
 }
 

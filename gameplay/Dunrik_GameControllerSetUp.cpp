@@ -1,6 +1,7 @@
 // Level set-up of the level controller: the chosen mode's data, the chosen level's objects,
-// items, race hand-over, effects source, first objective and countdown. Runs once per scene,
-// in the controller's first frame.
+// items, race hand-over, effects source, first objective, the briefing and the start of play.
+// Set-up runs once per scene, in the controller's first frame; play starts then or when the
+// briefing is dismissed.
 #include <string>
 
 #include "core/Dunrik_ModeManager.h"
@@ -35,8 +36,33 @@ void Dunrik_GameController::Init() {
   InitializeLevel();
   ActivateLevel();
   LevelSpecificDecisions();
+  const engine::SceneObject* briefing = Game_Elements.ObjectivePanel.Get();
+  if (briefing != nullptr && briefing->ActiveInHierarchy()) {
+    HoldForBriefing();
+  } else {
+    StartPlay();
+  }
+}
+
+void Dunrik_GameController::HoldForBriefing() {
+  briefing_ = true;
+  // The player is reading, not driving: the car, the rivals and the countdown wait.
+  GetEngine().Time().SetTimeScale(0.0);
+  if (isTimerEnabled_) {
+    ShowClock();
+  }
+}
+
+void Dunrik_GameController::StartPlay() {
+  briefing_ = false;
+  GetEngine().Time().SetTimeScale(1.0);
   // The objective count the level is played with (Objectives from now on).
   run_.Begin(static_cast<int>(Level().Objectives.size()));
+  if (isTimerEnabled_) {
+    // The first tick comes in this frame; the repeating call stops when the level ends.
+    CallEvery(engine::GameSeconds{0.0}, engine::GameSeconds{1.0}, [this] { GameTimer(); });
+  }
+  onPlayStart.Invoke();
 }
 
 bool Dunrik_GameController::LevelInScene() const {
@@ -193,8 +219,4 @@ void Dunrik_GameController::LevelSpecificDecisions() {
   }
   isTimerEnabled_ = level.isTimeBased;
   engine::SetShown(Game_Elements.Timer, isTimerEnabled_);
-  if (isTimerEnabled_) {
-    // The first tick comes in this frame; the repeating call stops when the level ends.
-    CallEvery(engine::GameSeconds{0.0}, engine::GameSeconds{1.0}, [this] { GameTimer(); });
-  }
 }

@@ -52,12 +52,12 @@ void LevelInstruction::ShowObjective(const std::string& objective) {
 engine::Routine LevelInstruction::ShowInstruction(std::string objective) {
   const std::vector<std::size_t> ends = LetterEnds(objective);
   const engine::GameTime& time = GetEngine().Time();
-  const double start = time.Now().value;
+  const double start = time.RealNow().value;
   const double total = static_cast<double>(ends.size()) * delay;
   Write({});
   std::size_t shown = 0;
   while (true) {
-    const double elapsed = time.Now().value - start + engine::GameTime::kEpsilon;
+    const double elapsed = time.RealNow().value - start + engine::GameTime::kEpsilon;
     const std::size_t due = LettersDue(elapsed, delay, ends.size());
     if (due > shown) {
       shown = due;

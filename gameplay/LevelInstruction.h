@@ -1,7 +1,7 @@
-// The objective panel's typing effect: writes the level's objective letter by letter on game
-// time, then shows the panel's confirm button. The letters keep to the game clock, so a frozen
-// clock holds the typing and a long frame shows every letter that fell due in it; hiding the
-// panel stops the typing. Lives as long as its scene.
+// The objective panel's typing effect: writes the level's objective letter by letter on real
+// time, then shows the panel's confirm button. The letters keep to real time, because the game
+// clock stands still behind the briefing; a long frame shows every letter that fell due in it,
+// and hiding the panel stops the typing. Lives as long as its scene.
 #pragma once
 
 #include <string>
@@ -23,7 +23,7 @@ class LevelInstruction : public engine::Component {
   // start, okBtn once the last letter's wait is over.
   engine::Routine ShowInstruction(std::string objective);
 
-  float delay = 0.01f;  // seconds between letters
+  float delay = 0.01f;  // seconds of real time between letters
   engine::ObjectRef okBtn;
   engine::ComponentRef<engine::Text> objectiveText;
 

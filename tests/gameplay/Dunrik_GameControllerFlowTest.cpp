@@ -1,17 +1,21 @@
-// The shipped gameplay scene as a player meets it: pausing through the buttons, the end panels
-// shown by the scene's events, leaving through the loading routine (retry, next level, main
-// menu, mode selection), and every shipped level of every mode won by the autopilot.
+// The shipped gameplay scene as a player meets it: the briefing and the advertisement before a
+// level holding it, pausing through the buttons, the end panels shown by the scene's events,
+// leaving through the loading routine (retry, next level, main menu, mode selection), and every
+// shipped level of every mode won by the autopilot.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "core/Dunrik_ModeManager.h"
 #include "core/GameManager.h"
 #include "gameplay/Autopilot.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "gameplay/TaskManager.h"
+#include "platform/ads/AdsPackage.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/InputState.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/racing/AIDriver.h"
@@ -24,6 +28,7 @@ using engine::LogLevel;
 
 constexpr int kFramesPerSecond = 60;
 constexpr std::string_view kTimer = "Canvas/HUD/Timer/Timer_txt";
+constexpr std::string_view kOk = "Canvas/HUD/ObjectivePanel/Ok";
 
 class Dunrik_GameControllerFlowTest : public ::testing::Test {
  protected:
@@ -43,6 +48,13 @@ class Dunrik_GameControllerFlowTest : public ::testing::Test {
       }
     }
     return -1;
+  }
+
+  engine::SceneObject& PlayerCar() {
+    return *harness.Engine()
+                .FindByPath("RaceKitObject")
+                ->GetComponent<racing::RaceManager>()
+                ->PlayerCar();
   }
 
   GameHarness harness;
@@ -68,6 +80,53 @@ TEST_F(Dunrik_GameControllerFlowTest, ThePauseMenuFreezesTheLevelUntilResumed) {
   harness.Game().Wait(1.0);
   EXPECT_EQ(harness.TextAt(kTimer), "01:28");
   EXPECT_FALSE(harness.Engine().Audio().IsPaused());
+}
+
+TEST_F(Dunrik_GameControllerFlowTest, NothingCanBeDrivenOrPausedBehindTheBriefing) {
+  harness.OpenBriefing("Default", 2);  // 1:30
+  const engine::SceneObject& car = PlayerCar();
+  const glm::vec3 start = car.Position();
+  harness.Engine().Input().SetAxis(engine::Axis::Throttle, 1.0f);
+  harness.Game().Wait(100.0);
+  EXPECT_LT(glm::distance(car.Position(), start), 0.01f) << "the car takes no input";
+  EXPECT_EQ(harness.TextAt(kTimer), "01:30");
+  EXPECT_FALSE(harness.IsShown("Canvas/LevelFailed")) << "no time runs out behind it";
+  EXPECT_EQ(harness.Game().Click("Canvas/HUD/Pause"), "'Canvas/HUD/Pause' is hidden");
+
+  harness.DismissBriefing();
+  EXPECT_EQ(harness.TextAt(kTimer), "01:29");
+  harness.Game().Wait(2.0);
+  EXPECT_GT(glm::distance(car.Position(), start), 2.0f) << "it drives off once dismissed";
+  Click("Canvas/HUD/Pause");
+  EXPECT_TRUE(harness.IsShown("Canvas/PauseMenu"));
+}
+
+TEST_F(Dunrik_GameControllerFlowTest, TheAdvertisementBeforeALevelHoldsItsBriefingAndClock) {
+  harness.Game().Start("LevelSelection");
+  GameManager::Instance().InitializeGame(harness.Engine());
+  GameManager::Instance().CurrentMode = "Default";
+  harness.Game().Frame();
+  Click("Canvas/ListPanel/LevelsList/1");
+  ads::AdsPackage& ads = ads::AdsPackage::Instance();
+  ASSERT_TRUE(ads.IsInterstitialOnScreen()) << "the loading screen's advertisement";
+  // Frames as a window runs them: the advertisement stays until the player closes it.
+  const auto frame = [this] { harness.Game().RunFrame(engine::RealSeconds{1.0 / 60}); };
+  for (int frames = 0; frames < 10 * kFramesPerSecond && !harness.IsShown(kOk); ++frames) {
+    frame();
+  }
+  ASSERT_EQ(harness.Engine().ActiveSceneName(), "GamePlay");
+  EXPECT_TRUE(harness.IsShown(kOk)) << "the briefing is typed behind it";
+  EXPECT_EQ(harness.Engine().Time().TimeScale(), 0.0);
+  EXPECT_TRUE(harness.Engine().Audio().IsPaused()) << "though the level started its music";
+
+  ASSERT_TRUE(ads.Close());
+  EXPECT_TRUE(harness.LevelController().InBriefing()) << "the briefing still holds the level";
+  EXPECT_EQ(harness.Engine().Time().TimeScale(), 0.0);
+  EXPECT_FALSE(harness.Engine().Audio().IsPaused());
+  Click(kOk);
+  frame();
+  EXPECT_TRUE(harness.LevelController().IsPlaying());
+  EXPECT_EQ(harness.Engine().Time().TimeScale(), 1.0);
 }
 
 TEST_F(Dunrik_GameControllerFlowTest, TheEndPanelsAreShownByTheScenesEvents) {
@@ -168,6 +227,8 @@ TEST_F(Dunrik_GameControllerFlowTest, NextLevelPlaysTheFollowingLevelOnce) {
   harness.Game().Frame();
   EXPECT_TRUE(harness.IsShown("Levels/BeatTheClock"));
   EXPECT_FALSE(harness.IsShown("Levels/FirstDrive"));
+  EXPECT_EQ(harness.TextAt(kTimer), "01:30") << "its briefing is up";
+  harness.DismissBriefing();
   EXPECT_EQ(harness.TextAt(kTimer), "01:29");
   EXPECT_EQ(harness.SaveFile()["modesData"][0]["unlockedLevels"], 2);
 }

@@ -70,10 +70,58 @@ TEST(Dunrik_GameControllerSetUpTest, ShowsOnlyTheChosenLevelAndHandsItsRaceToThe
                             "HelpScreen", "GameExit", "LoadingScreen"}) {
     EXPECT_FALSE(fixture.IsShown(std::string("Canvas/") + panel)) << panel;
   }
+  EXPECT_FALSE(fixture.IsShown("Canvas/HUD/ObjectivePanel")) << "this scene shows no briefing";
+  EXPECT_TRUE(fixture.Controller().IsPlaying()) << "so play starts with set-up";
+}
+
+TEST(Dunrik_GameControllerSetUpTest, TheBriefingHoldsTheLevelUntilItIsDismissed) {
+  GameplayFixture fixture;
+  fixture.Load("Default", 3);  // 1:30, three objectives
+  fixture.Controller().ShowLevelObjective = true;
+  int playStarts = 0;
+  fixture.Controller().onPlayStart.AddAction([&playStarts] { ++playStarts; });
+  fixture.Frame();
+
   EXPECT_TRUE(fixture.IsShown("Canvas/HUD/ObjectivePanel"));
+  EXPECT_TRUE(fixture.Controller().InBriefing());
+  EXPECT_FALSE(fixture.Controller().IsPlaying());
+  EXPECT_EQ(fixture.Engine().Time().TimeScale(), 0.0) << "nothing moves behind it";
+  EXPECT_EQ(fixture.TextAt("Canvas/HUD/Timer/Timer_txt"), "01:30") << "the whole time to come";
+  EXPECT_EQ(fixture.TextAt("Canvas/HUD/InstructionText"), "First stop");
   fixture.Wait(1.0);
-  EXPECT_EQ(fixture.TextAt("Canvas/HUD/ObjectivePanel/Objective"), "Three stops");
-  EXPECT_TRUE(fixture.IsShown("Canvas/HUD/ObjectivePanel/Ok")) << "typed out, then confirmed";
+  EXPECT_EQ(fixture.TextAt("Canvas/HUD/ObjectivePanel/Objective"), "Three stops")
+      << "typed on real time";
+  ASSERT_TRUE(fixture.IsShown("Canvas/HUD/ObjectivePanel/Ok"));
+  fixture.Wait(120.0);
+  EXPECT_EQ(fixture.TextAt("Canvas/HUD/Timer/Timer_txt"), "01:30");
+  EXPECT_FALSE(GameManager::Instance().GameStatus().has_value()) << "no time runs out";
+  GameManager::Instance().TaskComplete();
+  EXPECT_EQ(fixture.Controller().FinishCount(), 1) << "no report counts before play";
+  EXPECT_EQ(playStarts, 0);
+
+  ASSERT_EQ(fixture.Game().Click("Canvas/HUD/ObjectivePanel/Ok"), "");
+  fixture.Frame();
+  EXPECT_FALSE(fixture.Controller().InBriefing());
+  EXPECT_TRUE(fixture.Controller().IsPlaying());
+  EXPECT_EQ(fixture.Engine().Time().TimeScale(), 1.0);
+  EXPECT_EQ(GameManager::Instance().Objectives(), 3);
+  EXPECT_EQ(fixture.TextAt("Canvas/HUD/Timer/Timer_txt"), "01:29") << "the first tick at once";
+  fixture.Wait(1.0);
+  EXPECT_EQ(fixture.TextAt("Canvas/HUD/Timer/Timer_txt"), "01:28");
+  EXPECT_EQ(playStarts, 1);
+}
+
+TEST(Dunrik_GameControllerSetUpTest, PlayStartsHoweverTheBriefingIsClosed) {
+  GameplayFixture fixture;
+  fixture.Load("Default", 2);
+  fixture.Controller().ShowLevelObjective = true;
+  fixture.Frame();
+  ASSERT_TRUE(fixture.Controller().InBriefing());
+  // Before its OK appears, as a back key closing the topmost dialog would.
+  fixture.Engine().FindByPath("Canvas/HUD/ObjectivePanel")->SetActive(false);
+  fixture.Frame();
+  EXPECT_TRUE(fixture.Controller().IsPlaying());
+  EXPECT_EQ(fixture.TextAt("Canvas/HUD/Timer/Timer_txt"), "00:19");
 }
 
 TEST(Dunrik_GameControllerSetUpTest, CreatesTheLevelItemsUnderTheirSpawnPoints) {
@@ -251,7 +299,7 @@ TEST(Dunrik_GameControllerSetUpTest, ALevelNotInTheSceneSendsThePlayerBackToTheL
     SCOPED_TRACE(level);
     GameHarness harness;
     engine::ScopedLogCapture log;
-    harness.OpenLevel("Default", level);
+    harness.OpenBriefing("Default", level);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Level " + std::to_string(level) +
                                                   " of mode Default is not in the gameplay scene"));
     EXPECT_EQ(harness.Engine().ActiveSceneName(), "LevelSelection") << "at the end of the frame";

@@ -1,5 +1,6 @@
-// The objective panel: letters typed on game time into the panel's own text, the confirm button
-// shown after the last letter's wait, at once for an empty objective.
+// The objective panel: letters typed on real time into the panel's own text (the game clock
+// stands still behind the briefing), the confirm button shown after the last letter's wait, at
+// once for an empty objective.
 #include <string>
 #include <vector>
 
@@ -41,19 +42,16 @@ class LevelInstructionTest : public LevelTest {
   LevelInstruction* instruction = nullptr;
 };
 
-TEST_F(LevelInstructionTest, LettersAppearOnGameTimeThenTheButton) {
+TEST_F(LevelInstructionTest, LettersAppearOnRealTimeThenTheButton) {
   instruction->delay = 0.1f;
   text->SetText("Level Objective");
+  Engine().Time().SetTimeScale(0.0);
   instruction->ShowObjective("Drive");
   EXPECT_EQ(text->Value(), "D") << "the first letter at once";
   EXPECT_FALSE(ok->ActiveSelf());
 
   Wait(0.25);
-  EXPECT_EQ(text->Value(), "Dri");
-  Engine().Time().SetTimeScale(0.0);
-  Wait(3.0);
-  EXPECT_EQ(text->Value(), "Dri") << "a frozen clock holds the typing";
-  Engine().Time().SetTimeScale(1.0);
+  EXPECT_EQ(text->Value(), "Dri") << "the game clock stands still behind the briefing";
   Wait(0.17);
   EXPECT_EQ(text->Value(), "Drive");
   EXPECT_FALSE(ok->ActiveSelf()) << "the last letter's wait comes first";

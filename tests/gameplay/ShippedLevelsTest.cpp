@@ -102,6 +102,7 @@ TEST_F(ShippedLevelsTest, ANewGameWinsItsFirstLevelOnTheAutopilotAndKeepsTheRewa
   Click("Canvas/ListPanel/LevelsList/1");
   ASSERT_GT(FramesUntilScene("GamePlay"), 0);
   harness.Game().Frame();
+  harness.DismissBriefing();
 
   engine::ScopedLogCapture log;
   ASSERT_TRUE(Autopilot::Set(true));
