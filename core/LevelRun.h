@@ -11,8 +11,9 @@
 
 class LevelRun {
  public:
-  // Setting up until the controller's set-up has finished (for good when it failed); playing
-  // until the level check starts the end sequence, which makes it won or lost.
+  // Setting up until play starts, after the controller's set-up and the level's briefing (for
+  // good when set-up failed); playing until the level check starts the end sequence, which
+  // makes it won or lost.
   enum class State { SettingUp, Playing, Won, Lost };
 
   // GameStatus of a level from its first loss report on.
@@ -24,7 +25,7 @@ class LevelRun {
 
   State GetState() const { return state_; }
   bool IsPlaying() const { return state_ == State::Playing; }
-  // Objectives still to be met: the level's count once set-up has finished, never below 0.
+  // Objectives still to be met: the level's count once play has started, never below 0.
   int Objectives() const { return objectives_; }
   // A loss was reported. Stays true to the end of the scene.
   bool IsLost() const { return lossReason_.has_value(); }
@@ -35,8 +36,8 @@ class LevelRun {
   // While set the countdown's ticks change nothing, not even the clock text.
   bool TimerPaused() const { return timerPaused_; }
 
-  // Set-up has finished: the level is played with that many objectives open. Only from
-  // setting up; later calls change nothing.
+  // Play starts: the level is played with that many objectives open. Only from setting up;
+  // later calls change nothing.
   void Begin(int objectives);
   // The level check has started the end sequence: won unless a loss was reported. Only while
   // playing.
