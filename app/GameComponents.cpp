@@ -2,6 +2,7 @@
 
 #include "core/Dunrik_InventoryManager.h"
 #include "core/Dunrik_ModeManager.h"
+#include "economy/Dunrik_RewardedItems.h"
 #include "gameplay/ChaseCamera.h"
 #include "gameplay/CopyArrowRotation.h"
 #include "gameplay/DrawRays.h"
@@ -63,6 +64,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &engine::AudioSource::StaticType(),
            &Dunrik_ModeManager::StaticType(),
            &Dunrik_InventoryManager::StaticType(),
+           &Dunrik_RewardedItems::StaticType(),
            &Dunrik_SplashScreen::StaticType(),
            &Dunrik_ModeSelection::StaticType(),
            &Dunrik_LevelSelection::StaticType(),

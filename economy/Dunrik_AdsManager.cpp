@@ -54,6 +54,10 @@ void Dunrik_AdsManager::Initialize() {
   ads::AdsPackage::Instance().Initialize();
 }
 
+bool Dunrik_AdsManager::IsInitialized() {
+  return ads::AdsPackage::Instance().IsInitialized();
+}
+
 bool Dunrik_AdsManager::IsRewardedReady() {
   return ads::AdsPackage::Instance().IsRewardedReady();
 }

@@ -40,6 +40,8 @@ class Dunrik_AdsManager {
   // Initialises the package whether or not it already is; the splash screen does so once the
   // consent step is over.
   static void Initialize();
+  // True once the package was initialised in this run.
+  static bool IsInitialized();
 
   // A rewarded video: ready now (never before initialisation), and shown with onClosed called
   // exactly once when it closes. Not ready: refused with a warning, onClosed called at once
