@@ -21,6 +21,7 @@ const engine::ComponentType& Dunrik_GameController::StaticType() {
           .Field("GameWinDelay", &C::GameWinDelay)
           .Field("GameLooseDelay", &C::GameLooseDelay)
           .Field("levelCompleteUI", &C::levelCompleteUI)
+          .Field("finalCompleteUI", &C::finalCompleteUI)
           .Field("RaceKitObject", &C::RaceKitObject)
           .Field("playerCars", &C::playerCars)
           .Field("Racemanager", &C::Racemanager)

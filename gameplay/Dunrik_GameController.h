@@ -50,6 +50,9 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   float GameWinDelay = 0.0f;             // seconds of game time
   float GameLooseDelay = 0.0f;           // seconds of game time
   LevelCompleteUI levelCompleteUI;
+  // The mode-complete panel's texts, written as the completion panel's are; the doubled reward
+  // is the completion panel's, so its adRewardType is not read.
+  LevelCompleteUI finalCompleteUI;
   engine::ObjectRef RaceKitObject;  // shown at the end of set-up, which starts the racing kit
   std::vector<engine::TemplateRef> playerCars;  // by car number
   engine::ComponentRef<racing::RaceManager> Racemanager;
@@ -148,9 +151,16 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   void GiveRewards();
   // Counts a payment of that item kind for the completion panel: coins and gems only.
   void SetLevelRewards(Items item, int amount);
-  // Pays the last paying band of adRewardType again, at most once per played level; later
-  // calls do nothing.
+  // A passed race's coins, which the race result paid into the inventory: counted for the
+  // completion panel and the doubled reward as a band's coins are, with the finishing place the
+  // panel shows ("1st of 4").
+  void CountRaceReward(int coins, const std::string& place);
+  // Pays again all that this level paid of adRewardType (its bands and its race), at most once
+  // per played level; later calls do nothing. The completion panel's rewarded video runs it.
   void _2XReward();
+  // Writes what the level paid into the panel that shows it: the mode-complete panel after the
+  // mode's last playable level, the completion panel otherwise. The time row is shown on a timed
+  // level only, the place row after a passed race only.
   void UpdateLevelCompleteUI();
   void UpdateLevel();
   void ShowAd();
@@ -182,8 +192,12 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   void EndLevel();
   void Leave(const std::string& sceneName);
   void FireEndEvent(bool won);
-  // One band's reward: counted for the panel, kept for the doubled reward and paid.
+  // One band's reward: counted and paid.
   void PayReward(const InventoryItem& paid);
+  // Counts a payment for the panel and, of adRewardType, for the doubled reward.
+  void CountPaid(Items item, int amount);
+  // The panel that shows a won level: the mode-complete one after the last playable level.
+  const LevelCompleteUI& WonPanelUI() const;
 
   // Run time, in the order of the level controller's fields.
   engine::ObjectRef spawnPoints_;  // the chosen mode's spawn node
@@ -200,10 +214,11 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   std::vector<Level_Data> Levels_;
   int PlayableLevels_ = 6;  // the chosen mode's number of levels, from its saved record
   std::string currentMode_;
-  int adReward_ = 0;  // what the doubled reward pays
+  int adReward_ = 0;  // what the doubled reward pays: all this level paid of adRewardType
   int LevelCoins_ = 0;
   int LevelGems_ = 0;
   float LevelTime_ = 0.0f;  // seconds left on the countdown
+  std::string racePlace_;   // a passed race's finishing place; empty otherwise
   // Objectives left, the loss, the countdown's pause switch and the level's state.
   LevelRun run_{[this](int reasonIndex) { OnLevelCheck(reasonIndex); }};
 

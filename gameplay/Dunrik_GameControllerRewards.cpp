@@ -1,6 +1,6 @@
-// Rewards of a won level: the bands paid by the share of the countdown left, the doubled
-// reward, the completion panel's texts, the next level's unlock and the interstitial. Every
-// payment is in the save file when the call returns.
+// Rewards of a won level: the bands paid by the share of the countdown left, a passed race's
+// coins, the doubled reward, the completion panels' texts, the next level's unlock and the
+// interstitial. Every payment is in the save file when the call returns.
 #include <optional>
 #include <string>
 
@@ -65,10 +65,7 @@ Dunrik_GameController::Payout Dunrik_GameController::CalculateRewardAmount(const
 
 void Dunrik_GameController::PayReward(const InventoryItem& paid) {
   reward_ = paid.Amount;
-  SetLevelRewards(paid.item, reward_);
-  if (RewardTypeOf(paid.item) == levelCompleteUI.adRewardType) {
-    adReward_ = reward_;
-  }
+  CountPaid(paid.item, reward_);
   const std::string name = engine::NameOf(paid.item);
   UpdateInventory(name, reward_);
   engine::LogInfo("Reward # -> " + std::to_string(reward_) + " " + name);
@@ -83,6 +80,18 @@ void Dunrik_GameController::SetLevelRewards(Items item, int amount) {
   }
 }
 
+void Dunrik_GameController::CountPaid(Items item, int amount) {
+  SetLevelRewards(item, amount);
+  if (RewardTypeOf(item) == levelCompleteUI.adRewardType) {
+    adReward_ = SaturatingAdd(adReward_, amount);
+  }
+}
+
+void Dunrik_GameController::CountRaceReward(int coins, const std::string& place) {
+  CountPaid(Items::Coins, coins);
+  racePlace_ = place;
+}
+
 void Dunrik_GameController::_2XReward() {
   if (rewardDoubled_) {
     return;
@@ -94,12 +103,22 @@ void Dunrik_GameController::_2XReward() {
   UpdateLevelCompleteUI();
 }
 
+const LevelCompleteUI& Dunrik_GameController::WonPanelUI() const {
+  return currentLevel_ >= PlayableLevels_ ? finalCompleteUI : levelCompleteUI;
+}
+
 void Dunrik_GameController::UpdateLevelCompleteUI() {
-  ShowEarned(levelCompleteUI.coinsEarned, LevelCoins_);
-  ShowEarned(levelCompleteUI.gemsEarned, LevelGems_);
-  if (levelCompleteUI.timeSpent) {
-    levelCompleteUI.timeSpent->SetText(time_);
+  const LevelCompleteUI& ui = WonPanelUI();
+  ShowEarned(ui.coinsEarned, LevelCoins_);
+  ShowEarned(ui.gemsEarned, LevelGems_);
+  if (ui.timeSpent) {
+    ui.timeSpent->SetText(time_);
   }
+  engine::SetShown(ui.timeRow, isTimerEnabled_);
+  if (ui.placeText) {
+    ui.placeText->SetText(racePlace_);
+  }
+  engine::SetShown(ui.placeRow, !racePlace_.empty());
 }
 
 void Dunrik_GameController::UpdateLevel() {

@@ -5,6 +5,9 @@ const engine::RecordFields<LevelCompleteUI>& LevelCompleteUI::Fields() {
                                  .Field("coinsEarned", &LevelCompleteUI::coinsEarned)
                                  .Field("gemsEarned", &LevelCompleteUI::gemsEarned)
                                  .Field("timeSpent", &LevelCompleteUI::timeSpent)
-                                 .Field("adRewardType", &LevelCompleteUI::adRewardType);
+                                 .Field("adRewardType", &LevelCompleteUI::adRewardType)
+                                 .Field("timeRow", &LevelCompleteUI::timeRow)
+                                 .Field("placeRow", &LevelCompleteUI::placeRow)
+                                 .Field("placeText", &LevelCompleteUI::placeText);
   return fields;
 }

@@ -1,5 +1,6 @@
-// The completion panel's authored texts (the earned amounts carry a counting text) and the
-// reward kind that the rewarded video doubles. Plain authored data.
+// A completion panel's authored texts (the earned amounts carry a counting text), the rows that
+// only some levels fill (the time left of a timed level, the finishing place of a race; hidden
+// on the others) and the reward kind that the rewarded video doubles. Plain authored data.
 #pragma once
 
 #include "gameplay/RewardTypes.h"
@@ -13,6 +14,9 @@ struct LevelCompleteUI {
   engine::ComponentRef<engine::Text> gemsEarned;   // with a NumberCounter on the same object
   engine::ComponentRef<engine::Text> timeSpent;
   RewardTypes adRewardType = RewardTypes::Coins;
+  engine::ObjectRef timeRow;                     // holds timeSpent; shown on timed levels only
+  engine::ObjectRef placeRow;                    // shown after a passed race only
+  engine::ComponentRef<engine::Text> placeText;  // "1st of 4"
 
   static const engine::RecordFields<LevelCompleteUI>& Fields();
 };

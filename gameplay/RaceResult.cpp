@@ -28,6 +28,7 @@ const engine::ComponentType& RaceResult::StaticType() {
           .Field("taskManager", &RaceResult::taskManager)
           .Field("RacePanel", &RaceResult::RacePanel)
           .Field("LevelText", &RaceResult::LevelText)
+          .Field("PlaceText", &RaceResult::PlaceText)
           .Field("RewardText", &RaceResult::RewardText)
           .Field("InstructionText", &RaceResult::InstructionText)
           .Field("NextLevelButton", &RaceResult::NextLevelButton)
@@ -41,17 +42,42 @@ void RaceResult::OnCreate() {
   }
 }
 
-bool RaceResult::IsPassed(int level, int position) {
+int RaceResult::WorstPassing(int level) {
   if (level <= 2) {
-    return true;
+    return 0;
   }
   if (level == 3) {
-    return position <= 3;
+    return 3;
   }
   if (level == 4) {
-    return position <= 2;
+    return 2;
   }
-  return position == 1;
+  return 1;
+}
+
+bool RaceResult::IsPassed(int level, int position) {
+  const int worst = WorstPassing(level);
+  return worst == 0 || position <= worst;
+}
+
+std::string RaceResult::Ordinal(int position) {
+  const int tens = position % 100;
+  const int units = position % 10;
+  const char* suffix = "th";
+  if (tens < 11 || tens > 13) {
+    suffix = units == 1 ? "st" : units == 2 ? "nd" : units == 3 ? "rd" : "th";
+  }
+  return std::to_string(position) + suffix;
+}
+
+std::string RaceResult::PlaceLine(int level, int position, int racers) {
+  const std::string place = Ordinal(position);
+  if (IsPassed(level, position)) {
+    return racers >= position ? place + " of " + std::to_string(racers) : place;
+  }
+  const int worst = WorstPassing(level);
+  return place + (worst == 1 ? " - only 1st place counts"
+                             : " - only the top " + std::to_string(worst) + " count");
 }
 
 int RaceResult::CoinsFor(int position) const {
@@ -73,8 +99,11 @@ void RaceResult::OnRaceResult(int position) {
     RacePanel->SetActive(true);
   }
   Write(LevelText, "LEVEL " + std::to_string(level));
+  const auto* races = Owner().GetComponent<racing::RaceManager>();
+  const std::string place = PlaceLine(level, position, races != nullptr ? races->RacerCount() : 0);
+  Write(PlaceText, place);
   if (IsPassed(level, position)) {
-    Pass(CoinsFor(position));
+    Pass(CoinsFor(position), place);
   } else {
     Fail();
   }
@@ -83,13 +112,17 @@ void RaceResult::OnRaceResult(int position) {
   }
 }
 
-void RaceResult::Pass(int coins) {
+void RaceResult::Pass(int coins, const std::string& place) {
   Write(RewardText, std::to_string(coins));
   Write(InstructionText, "'You Got It'");
   if (Dunrik_InventoryManager* inventory = Dunrik_InventoryManager::Instance()) {
     inventory->AddCoin(coins);
   }
   Dunrik_SaveLoad::SaveProgress();
+  // Before the objective is counted: the win that it may bring shows them.
+  if (controller) {
+    controller->CountRaceReward(coins, place);
+  }
   if (taskManager) {
     taskManager->TaskComplete();
   } else {
@@ -98,7 +131,7 @@ void RaceResult::Pass(int coins) {
 }
 
 void RaceResult::Fail() {
-  Write(RewardText, "00000");
+  Write(RewardText, "0");
   Write(InstructionText, "You Have To Race Again");
   if (NextLevelButton) {
     NextLevelButton->SetActive(false);

@@ -1,13 +1,14 @@
 // The shipped gameplay scene as a player meets it: the briefing and the advertisement before a
-// level holding it, pausing through the buttons, the end panels shown by the scene's events,
-// leaving through the loading routine (retry, next level, main menu, mode selection), and every
-// shipped level of every mode won by the autopilot.
+// level holding it, pausing through the buttons, the end panels shown by the scene's events, the
+// doubled reward's video, leaving through the loading routine (retry, next level, main menu, mode
+// selection), and every shipped level of every mode won by the autopilot.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include "core/Dunrik_InventoryManager.h"
 #include "core/Dunrik_ModeManager.h"
 #include "core/GameManager.h"
 #include "gameplay/Autopilot.h"
@@ -50,6 +51,7 @@ class Dunrik_GameControllerFlowTest : public ::testing::Test {
     return -1;
   }
 
+  int Coins() { return Dunrik_InventoryManager::Instance()->Coins(); }
   engine::SceneObject& PlayerCar() {
     return *harness.Engine()
                 .FindByPath("RaceKitObject")
@@ -139,10 +141,8 @@ TEST_F(Dunrik_GameControllerFlowTest, TheEndPanelsAreShownByTheScenesEvents) {
   harness.Game().Wait(1.5);
   EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Coins/Amount"), "250");
   EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Gems/Amount"), "2");
-  Click("Canvas/LevelComplete/DoubleReward");
-  EXPECT_FALSE(harness.IsShown("Canvas/LevelComplete/DoubleReward")) << "offered once";
-  harness.Game().Wait(1.5);
-  EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Coins/Amount"), "500");
+  EXPECT_FALSE(harness.IsShown("Canvas/LevelComplete/Time")) << "an untimed level";
+  EXPECT_FALSE(harness.IsShown("Canvas/LevelComplete/Place")) << "no race";
 
   harness.Relaunch();
   harness.OpenLevel("Default", 2);
@@ -151,6 +151,48 @@ TEST_F(Dunrik_GameControllerFlowTest, TheEndPanelsAreShownByTheScenesEvents) {
   EXPECT_TRUE(harness.IsShown("Canvas/LevelFailed"));
   EXPECT_EQ(harness.TextAt("Canvas/LevelFailed/ReasonObject/GameOverText"), "Time is up!");
   EXPECT_FALSE(harness.IsShown("Canvas/LevelComplete"));
+}
+
+TEST_F(Dunrik_GameControllerFlowTest, DoubleCoinsDoublesOnlyForAVideoWatchedToTheEnd) {
+  constexpr std::string_view kDouble = "Canvas/LevelComplete/DoubleReward";
+  harness.OpenLevel("Default", 1);  // pays 250 coins
+  ads::AdsPackage& ads = ads::AdsPackage::Instance();
+  ads.SetRewardedReady(false);
+  CompleteLevel();
+  harness.Game().Wait(3.5);
+  ASSERT_TRUE(harness.IsShown(kDouble));
+  EXPECT_EQ(harness.TextAt(kDouble), "Ad Not Available !");
+  EXPECT_EQ(harness.Game().Click(kDouble), "'" + std::string(kDouble) + "' is not interactable")
+      << "not offered without a video";
+  const int coins = Coins();
+
+  ads.SetRewardedReady(true);
+  harness.Game().Frame();
+  EXPECT_EQ(harness.TextAt(kDouble), "Double coins");
+  Click(kDouble);
+  ASSERT_TRUE(ads.IsRewardedOnScreen());
+  harness.Game().Wait(2.0);
+  EXPECT_EQ(harness.Engine().Time().TimeScale(), 0.0) << "the game stands still behind it";
+  EXPECT_TRUE(harness.Engine().Audio().IsPaused());
+  ads.FinishRewarded(false);
+  harness.Game().Wait(1.5);
+  EXPECT_EQ(Coins(), coins) << "closed early";
+  EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Coins/Amount"), "250");
+  EXPECT_FALSE(harness.IsShown("Canvas/MessagePopup"));
+  EXPECT_EQ(harness.TextAt(kDouble), "Double coins") << "offered again";
+
+  Click(kDouble);
+  ads.FinishRewarded(true);
+  EXPECT_EQ(Coins(), coins + 250);
+  EXPECT_TRUE(harness.IsShown("Canvas/MessagePopup"));
+  EXPECT_EQ(harness.TextAt("Canvas/MessagePopup/Message"), "Your coins were doubled!");
+  EXPECT_FALSE(harness.IsShown(kDouble)) << "once per won level";
+  harness.LevelController()._2XReward();
+  EXPECT_EQ(Coins(), coins + 250);
+  harness.Game().Wait(1.5);
+  EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Coins/Amount"), "500");
+  Click("Canvas/MessagePopup/Close");
+  EXPECT_FALSE(harness.IsShown("Canvas/MessagePopup"));
 }
 
 TEST_F(Dunrik_GameControllerFlowTest, LeavingWaitsThreeSecondsOfRealTimeThenLoads) {

@@ -267,7 +267,8 @@ TEST(Dunrik_GameControllerRewardsTest, AWinUnlocksTheNextLevelSavesAndAsksForAnI
   fixture.Wait(2.0);
   EXPECT_EQ(log.Count(LogLevel::Info, "Init Ad:---- Game Play - Level : 1"), 1);
   EXPECT_EQ(ads::AdsPackage::Instance().InterstitialsShown(), 1);
-  EXPECT_EQ(fixture.TextAt("Canvas/LevelComplete/Time"), "") << "an untimed level has no clock";
+  EXPECT_FALSE(fixture.IsShown("Canvas/LevelComplete/Time")) << "an untimed level has no clock";
+  EXPECT_FALSE(fixture.IsShown("Canvas/LevelComplete/Place")) << "nor a place";
 }
 
 TEST(Dunrik_GameControllerRewardsTest, OnlyTheFurthestLevelUnlocksAnother) {
@@ -290,16 +291,29 @@ TEST(Dunrik_GameControllerRewardsTest, OnlyTheFurthestLevelUnlocksAnother) {
   }
 }
 
-TEST(Dunrik_GameControllerRewardsTest, TheCompletionPanelShowsTheClockLeftOfATimedLevel) {
-  GameplayFixture fixture;
-  fixture.Play("Default", 5);  // 1:40, bands of 100 coins below 50 % and 5 gems from 40 %
-  fixture.Wait(54.0);
-  CompleteAll(fixture);
-  fixture.Wait(1.0);
-  EXPECT_EQ(fixture.TextAt("Canvas/LevelComplete/Time"), "00:45");
-  fixture.Wait(1.5);
-  EXPECT_EQ(fixture.TextAt("Canvas/LevelComplete/Coins"), "100");
-  EXPECT_EQ(fixture.TextAt("Canvas/LevelComplete/Gems"), "5");
+TEST(Dunrik_GameControllerRewardsTest, TheWonPanelShowsWhatTheLevelPaidAndTheClockLeft) {
+  struct Case {
+    const char* name;
+    int totalLevels;  // of the mode; level 5 is its last when 5
+    std::string panel;
+  };
+  for (const Case& c : {Case{"a level with more to come", 10, "Canvas/LevelComplete"},
+                        Case{"the mode's last level", 5, "Canvas/FinalComplete"}}) {
+    SCOPED_TRACE(c.name);
+    GameplayFixture fixture;
+    fixture.Load("Default", 5);  // 1:40, bands of 100 coins below 50 % and 5 gems from 40 %
+    Dunrik_ModeManager::Instance()->GetMode_Data("Default")->TotalLevels = c.totalLevels;
+    fixture.Frame();
+    fixture.Wait(54.0);
+    CompleteAll(fixture);
+    fixture.Wait(1.0);
+    ASSERT_TRUE(fixture.IsShown(c.panel));
+    EXPECT_TRUE(fixture.IsShown(c.panel + "/Time"));
+    EXPECT_EQ(fixture.TextAt(c.panel + "/Time"), "00:45");
+    fixture.Wait(1.5);
+    EXPECT_EQ(fixture.TextAt(c.panel + "/Coins"), "100");
+    EXPECT_EQ(fixture.TextAt(c.panel + "/Gems"), "5");
+  }
 }
 
 }  // namespace

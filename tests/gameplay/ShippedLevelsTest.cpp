@@ -1,7 +1,7 @@
 // The shipped levels as a player meets them: a new game from the splash screen to a won first
-// level on the autopilot, the harbour water that ends a run with its reason, the police chase and
-// its cut-scene, the special delivery's road works and named task, and the first level's
-// direction arrows and coins.
+// level on the autopilot, the race's result panel, the harbour water that ends a run with its
+// reason, the police chase and its cut-scene, the special delivery's road works and named task,
+// and the first level's direction arrows and coins.
 #include <string>
 #include <vector>
 
@@ -14,11 +14,14 @@
 #include "gameplay/Dunrik_GameController.h"
 #include "gameplay/Lights.h"
 #include "gameplay/OFFArrow.h"
+#include "gameplay/RaceResult.h"
 #include "gameplay/TaskManager.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/InputState.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/ReferenceScreen.h"
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -117,6 +120,38 @@ TEST_F(ShippedLevelsTest, ANewGameWinsItsFirstLevelOnTheAutopilotAndKeepsTheRewa
   EXPECT_EQ(ItemAmount(1), gems + 2);
   EXPECT_EQ(harness.SaveFile()["modesData"][0]["unlockedLevels"], 2);
   EXPECT_EQ(log.Count(LogLevel::Info, "Init Ad:---- Game Play - Level : 1"), 1);
+}
+
+TEST_F(ShippedLevelsTest, TheRaceAroundTheBlockSaysThePlaceThenShowsWhatAWinPaid) {
+  harness.OpenLevel("Default", 3);  // three rivals; the top three pass
+  RaceResult& result = *harness.Engine().FindByPath("RaceKitObject")->GetComponent<RaceResult>();
+  const int coins = ItemAmount(0);
+  result.OnRaceResult(4);
+  EXPECT_TRUE(harness.IsShown("Canvas/RacePanel"));
+  EXPECT_EQ(harness.TextAt("Canvas/RacePanel/Place"), "4th - only the top 3 count");
+  EXPECT_EQ(harness.TextAt("Canvas/RacePanel/Reward/Amount"), "0");
+  EXPECT_EQ(harness.TextAt("Canvas/RacePanel/Instruction"), "You Have To Race Again");
+  EXPECT_FALSE(harness.IsShown("Canvas/RacePanel/NextLevel"));
+  const auto centre = [this](std::string_view path) {
+    const engine::UiRect rect = engine::ScreenRectOf(
+        *harness.Engine().FindByPath(path), {engine::kReferenceWidth, engine::kReferenceHeight});
+    return 0.5f * (rect.min.x + rect.max.x);
+  };
+  EXPECT_FLOAT_EQ(centre("Canvas/RacePanel/MainMenu") + centre("Canvas/RacePanel/Retry"),
+                  engine::kReferenceWidth)
+      << "the buttons left stand centred";
+
+  result.OnRaceResult(2);
+  EXPECT_EQ(harness.TextAt("Canvas/RacePanel/Place"), "2nd of 4");
+  EXPECT_EQ(harness.TextAt("Canvas/RacePanel/Reward/Amount"), "600");
+  harness.Game().Wait(2.0);  // GameWinDelay
+  ASSERT_TRUE(harness.IsShown("Canvas/LevelComplete"));
+  harness.Game().Wait(1.5);
+  EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Coins/Amount"), "600");
+  EXPECT_TRUE(harness.IsShown("Canvas/LevelComplete/Place"));
+  EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Place/Value"), "2nd of 4");
+  EXPECT_FALSE(harness.IsShown("Canvas/LevelComplete/Time")) << "the race has no clock";
+  EXPECT_EQ(ItemAmount(0), coins + 600);
 }
 
 TEST_F(ShippedLevelsTest, DrivingOffThePierEndsTheHarbourRunWithItsReason) {

@@ -1,8 +1,9 @@
 // The game in its window, launched as a player would: the shipped play-through scripts go from
-// the splash screen to a won level 1 with the autopilot, and through the menus and a level by
-// real keys alone (Escape, Tab, Enter), and the screenshots they take on the way must show what
-// a player would see: no blank frame, every stop different from the others, the level under a
-// sky with the road and ground below, a dialog dimming the menu and gone again after Escape.
+// the splash screen past the briefing to a won level 1 with the autopilot, doubling its coins
+// with a rewarded video, and through the menus and a level by real keys alone (Escape, Tab,
+// Enter), and the screenshots they take on the way must show what a player would see: no blank
+// frame, every stop different from the others, the level under a sky with the road and ground
+// below, a dialog dimming the menu and gone again after Escape.
 #include <sys/wait.h>
 
 #include <stb_image.h>
@@ -158,7 +159,8 @@ TEST_F(WindowPlayThroughTest, TheScriptWinsLevelOneAndTheScreenshotsShowEachStop
   EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 
   std::map<std::string, Picture> pictures;
-  for (const char* name : {"main-menu", "level-selection", "level", "level-complete"}) {
+  for (const char* name :
+       {"main-menu", "level-selection", "briefing", "level", "level-complete", "coins-doubled"}) {
     SCOPED_TRACE(name);
     Picture picture = Shot(name);
     ASSERT_EQ(picture.width, 1280);
