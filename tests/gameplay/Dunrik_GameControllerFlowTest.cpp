@@ -1,7 +1,7 @@
 // The shipped gameplay scene as a player meets it: the briefing and the advertisement before a
 // level holding it, pausing through the buttons, the end panels shown by the scene's events, the
-// doubled reward's video, leaving through the loading routine (retry, next level, main menu, mode
-// selection), and every shipped level of every mode won by the autopilot.
+// doubled reward's video, the panels' layout, leaving through the loading routine (retry, next
+// level, main menu, mode selection), and every shipped level of every mode won by the autopilot.
 #include <string>
 #include <vector>
 
@@ -18,6 +18,8 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/InputState.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/ReferenceScreen.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/racing/AIDriver.h"
 #include "platform/racing/RaceManager.h"
@@ -30,6 +32,11 @@ using engine::LogLevel;
 constexpr int kFramesPerSecond = 60;
 constexpr std::string_view kTimer = "Canvas/HUD/Timer/Timer_txt";
 constexpr std::string_view kOk = "Canvas/HUD/ObjectivePanel/Ok";
+constexpr glm::vec2 kScreen{engine::kReferenceWidth, engine::kReferenceHeight};
+
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 class Dunrik_GameControllerFlowTest : public ::testing::Test {
  protected:
@@ -193,6 +200,33 @@ TEST_F(Dunrik_GameControllerFlowTest, DoubleCoinsDoublesOnlyForAVideoWatchedToTh
   EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Coins/Amount"), "500");
   Click("Canvas/MessagePopup/Close");
   EXPECT_FALSE(harness.IsShown("Canvas/MessagePopup"));
+}
+
+TEST_F(Dunrik_GameControllerFlowTest, TheResultPanelsKeepTheirPartsApart) {
+  harness.OpenLevel("Default", 1);
+  const auto rect = [this](std::string_view path) {
+    const engine::SceneObject* object = harness.Engine().FindByPath(path);
+    EXPECT_NE(object, nullptr) << path;
+    return object != nullptr ? engine::ScreenRectOf(*object, kScreen) : engine::UiRect{};
+  };
+  // The mode-unlocked banner comes up over either won panel.
+  for (const char* panel : {"Canvas/LevelComplete", "Canvas/FinalComplete"}) {
+    for (const char* banner :
+         {"Canvas/Alerts/EndlessUnlocked", "Canvas/Alerts/SimulatorUnlocked"}) {
+      const engine::SceneObject& root = *harness.Engine().FindByPath(panel);
+      for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        const engine::SceneObject& part = *root.Child(i);
+        EXPECT_FALSE(Overlap(rect(banner), engine::ScreenRectOf(part, kScreen)))
+            << banner << " over " << panel << "/" << part.Name();
+      }
+    }
+  }
+  // The full-screen panels that come up during play leave the HUD's top lines clear.
+  for (const char* title : {"Canvas/PauseMenu/Title", "Canvas/RacePanel/Title"}) {
+    for (const char* hud : {"Canvas/HUD/Timer", "Canvas/HUD/InstructionText"}) {
+      EXPECT_FALSE(Overlap(rect(title), rect(hud))) << title << " over " << hud;
+    }
+  }
 }
 
 TEST_F(Dunrik_GameControllerFlowTest, LeavingWaitsThreeSecondsOfRealTimeThenLoads) {
