@@ -154,14 +154,6 @@ void AdsPackage::ShowInterstitial() {
   TellFullScreen(true);
 }
 
-void AdsPackage::CloseInterstitial() {
-  if (!interstitialOnScreen_) {
-    return;
-  }
-  interstitialOnScreen_ = false;
-  TellFullScreen(false);
-}
-
 void AdsPackage::ShowRewarded(RewardedCallback onClosed) {
   const std::string_view refusal = FullScreenRefusal(rewardedReady_);
   if (!refusal.empty()) {
@@ -179,10 +171,12 @@ void AdsPackage::ShowRewarded(RewardedCallback onClosed) {
 }
 
 void AdsPackage::CloseInterstitial() {
-  if (interstitialOnScreen_) {
-    interstitialOnScreen_ = false;
-    sinceInterstitial_ = engine::RealSeconds{};
+  if (!interstitialOnScreen_) {
+    return;
   }
+  interstitialOnScreen_ = false;
+  sinceInterstitial_ = engine::RealSeconds{};
+  TellFullScreen(false);
 }
 
 void AdsPackage::FinishRewarded(bool watchedToEnd) {

@@ -18,7 +18,7 @@ class PauseOnBackTest : public ::testing::Test {
  protected:
   // Level 2 of the Default mode (1:30), its briefing typed out to its OK.
   PauseOnBackTest() {
-    harness.OpenLevel("Default", 2);
+    harness.OpenBriefing("Default", 2);
     for (int frames = 0; frames < 600 && !harness.IsShown("Canvas/HUD/ObjectivePanel/Ok");
          ++frames) {
       harness.Game().Frame();
