@@ -63,7 +63,9 @@ std::vector<glm::vec3> RaceManager::RoutePoints() const {
 
 bool RaceManager::IsRace() const {
   const engine::SceneObject* container = spawnContainer_.Get();
-  return container != nullptr && container->ChildCount() > 1 && RoutePoints().size() >= 2;
+  const engine::SceneObject* route = route_.Get();
+  return container != nullptr && container->ChildCount() > 1 && route != nullptr &&
+         route->ChildCount() >= 2;
 }
 
 int RaceManager::PlayerPosition() const {

@@ -41,6 +41,9 @@ class RaceManager : public engine::Component {
   engine::SceneObject* PlayerCar() const;
   // The route's waypoints in order, as world positions.
   std::vector<glm::vec3> RoutePoints() const;
+  // The waypoints the kit's drivers and racers follow, as it took them when it started; empty
+  // before the start. Kept, so reading it every frame costs nothing.
+  const std::vector<glm::vec3>& DrivenRoute() const { return routePoints_; }
   bool IsRace() const;
   // 1-based; 0 before the start and when the route is not a race.
   int PlayerPosition() const;

@@ -1,5 +1,6 @@
 #include "platform/racing/RaceStatistics.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <limits>
@@ -83,6 +84,25 @@ bool RaceStatistics::Reached(const std::vector<glm::vec3>& route, int index, flo
   }
   const glm::vec2 incoming = waypoint - Flat(route[(index + waypointCount_ - 1) % waypointCount_]);
   return distance <= kPassRadii * radius && glm::dot(car - waypoint, incoming) > 0.0f;
+}
+
+float RaceStatistics::DistanceToFinish(const std::vector<glm::vec3>& route, int laps) const {
+  const int count = static_cast<int>(route.size());
+  if (Finished() || waypointCount_ < 2 || count != waypointCount_) {
+    return 0.0f;
+  }
+  float lap = 0.0f;
+  for (int i = 0; i < count; ++i) {
+    lap += glm::distance(Flat(route[i]), Flat(route[(i + 1) % count]));
+  }
+  // From the next waypoint round to the lap line; nothing more when the lap line is next.
+  float toLine = distance_;
+  for (int i = next_; i != 0; i = (i + 1) % count) {
+    toLine += glm::distance(Flat(route[i]), Flat(route[(i + 1) % count]));
+  }
+  // A car before the lap line (laps_ -1) has every lap still ahead of it once it crosses.
+  const int lapsAfterLine = std::max(laps - laps_ - 1, 0);
+  return toLine + lap * static_cast<float>(lapsAfterLine);
 }
 
 bool RaceStatistics::Ahead(const RaceStatistics& a, const RaceStatistics& b) {

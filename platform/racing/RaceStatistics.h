@@ -45,6 +45,9 @@ class RaceStatistics : public engine::Component {
   int Position() const { return position_; }
   bool Finished() const { return finishPosition_ > 0; }
   int FinishPosition() const { return finishPosition_; }
+  // Metres still to drive along the route, at the last Advance, to complete laps laps: to the
+  // next waypoint, on round to the lap line (waypoint 0) and the laps after; 0 once finished.
+  float DistanceToFinish(const std::vector<glm::vec3>& route, int laps) const;
 
   // True when a is ahead of b: finished racers by finishing order, then laps, then
   // waypoints of the lap, then the shorter distance to the next waypoint.

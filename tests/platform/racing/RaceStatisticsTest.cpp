@@ -1,5 +1,6 @@
 // A racer's readings with the car moved in code over a square route: where the first lap
-// starts, when laps count, waypoints passed wide, and who is ahead of whom.
+// starts, when laps count, waypoints passed wide, what is left to drive, and who is ahead of
+// whom.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -88,6 +89,40 @@ TEST_F(RaceStatisticsTest, AWaypointPassedWideCountsButNotOneSeenFromAcrossTheTr
   other.Advance(kRoute, kRadius);
   EXPECT_EQ(other.NextWaypoint(), 1);
   EXPECT_NEAR(other.DistanceToNext(), 40.05f, 0.01f);
+}
+
+TEST_F(RaceStatisticsTest, TheDistanceToFinishRunsAlongTheRouteOverTheLapsStillToDrive) {
+  // The square's lap is 240 m; two laps are raced.
+  struct Case {
+    const char* where;
+    glm::vec3 start;
+    std::vector<glm::vec3> drive;
+    float left;
+  };
+  const Case cases[] = {
+      {"on the grid, 20 m before the lap line", {0, 0, 20}, {}, 20.0f + 2 * 240.0f},
+      {"just past the lap line", {12, 0, 0}, {}, 228.0f + 240.0f},
+      {"half way round the first lap", {12, 0, 0}, {kRoute[1], {60, 0, 60}}, 120.0f + 240.0f},
+      {"closing the first lap",
+       {12, 0, 0},
+       {kRoute[1], kRoute[2], kRoute[3], {0, 0, 30}},
+       30.0f + 240.0f},
+      {"on the last lap",
+       {12, 0, 0},
+       {kRoute[1], kRoute[2], kRoute[3], kRoute[0], {30, 0, 0}},
+       210.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    RaceStatistics& racer = Racer(c.start);
+    for (const glm::vec3& point : c.drive) {
+      DriveTo(racer, point);
+    }
+    EXPECT_NEAR(racer.DistanceToFinish(kRoute, 2), c.left, 0.3f);
+  }
+  RaceStatistics& finished = Racer({12, 0, 0});
+  finished.Finish(1);
+  EXPECT_EQ(finished.DistanceToFinish(kRoute, 2), 0.0f);
 }
 
 TEST_F(RaceStatisticsTest, AheadGoesByFinishThenLapsThenWaypointsThenDistance) {
