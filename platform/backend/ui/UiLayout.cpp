@@ -8,8 +8,10 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/ColorPicker.h"
 #include "platform/engine/Dialog.h"
+#include "platform/engine/DirectionArrow.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/Minimap.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScrollSnapList.h"
@@ -107,8 +109,10 @@ class Collector {
     item.slider = object.GetComponent<engine::Slider>();
     item.scrollList = object.GetComponent<engine::ScrollSnapList>();
     item.picker = object.GetComponent<engine::ColorPicker>();
+    item.minimap = object.GetComponent<engine::Minimap>();
+    item.arrow = object.GetComponent<engine::DirectionArrow>();
     if (item.image == nullptr && item.text == nullptr && item.slider == nullptr &&
-        control != &object) {
+        item.minimap == nullptr && item.arrow == nullptr && control != &object) {
       return;
     }
     item.control = control;

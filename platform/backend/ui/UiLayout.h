@@ -14,8 +14,10 @@
 
 namespace engine {
 class ColorPicker;
+class DirectionArrow;
 class Engine;
 class Image;
+class Minimap;
 class SceneObject;
 class ScrollSnapList;
 class Slider;
@@ -48,6 +50,8 @@ struct UiItem {
   engine::Slider* slider = nullptr;
   engine::ScrollSnapList* scrollList = nullptr;
   engine::ColorPicker* picker = nullptr;
+  engine::Minimap* minimap = nullptr;
+  engine::DirectionArrow* arrow = nullptr;
   // The object itself or its nearest ancestor with a button, tick box, slider, scroll-snap list
   // or colour picker.
   engine::SceneObject* control = nullptr;

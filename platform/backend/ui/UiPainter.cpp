@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/backend/ui/ColorPickerView.h"
+#include "platform/backend/ui/HudPainter.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/ColorPicker.h"
 #include "platform/engine/Image.h"
@@ -126,6 +127,12 @@ void UiPainter::Paint(ImDrawList& list, std::span<const UiItem> items, const UiF
     if (item.image != nullptr) {
       PaintImage(list, item, min, max, own ? look : ControlLook::Plain,
                  own && IsPushable(*item.object));
+    }
+    if (item.minimap != nullptr) {
+      PaintMinimap(list, *item.minimap, min, max, frame.scale * item.scale);
+    }
+    if (item.arrow != nullptr) {
+      PaintDirectionArrow(list, *item.arrow, min, max);
     }
     if (item.slider != nullptr && item.object->ChildCount() == 0) {
       PaintSlider(list, item, min, max);

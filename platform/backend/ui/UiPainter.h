@@ -1,7 +1,7 @@
 // Paints the collected UI items into a Dear ImGui draw list: images (picture or plain colour,
 // tinted, filled from the left), control looks (hovered brighter, pressed darker and sunk,
 // not interactable greyed), texts, plain sliders, colour pickers, the panels of scroll-snap
-// lists cut to their list, and the navigation highlight.
+// lists cut to their list, the HUD's minimaps and direction arrows and the navigation highlight.
 #pragma once
 
 #include <span>
