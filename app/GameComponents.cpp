@@ -4,11 +4,13 @@
 #include "core/Dunrik_ModeManager.h"
 #include "economy/Dunrik_RewardedItems.h"
 #include "gameplay/ChaseCamera.h"
+#include "gameplay/CoinPickup.h"
 #include "gameplay/CopyArrowRotation.h"
 #include "gameplay/DrawRays.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "gameplay/EventsTrigger.h"
 #include "gameplay/InstantiateObject.h"
+#include "gameplay/LevelHud.h"
 #include "gameplay/LevelInstruction.h"
 #include "gameplay/Lights.h"
 #include "gameplay/NumberCounter.h"
@@ -26,10 +28,12 @@
 #include "platform/engine/ColorPicker.h"
 #include "platform/engine/CutscenePlayer.h"
 #include "platform/engine/Dialog.h"
+#include "platform/engine/DirectionArrow.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/LayoutGroup.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Minimap.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/ScrollSnapList.h"
@@ -61,6 +65,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &engine::ScrollSnapList::StaticType(),
            &engine::ColorPicker::StaticType(),
            &engine::Dialog::StaticType(),
+           &engine::Minimap::StaticType(),
+           &engine::DirectionArrow::StaticType(),
            &engine::AudioSource::StaticType(),
            &Dunrik_ModeManager::StaticType(),
            &Dunrik_InventoryManager::StaticType(),
@@ -86,6 +92,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &Lights::StaticType(),
            &ChaseCamera::StaticType(),
            &PauseOnBack::StaticType(),
+           &LevelHud::StaticType(),
+           &CoinPickup::StaticType(),
            &engine::Camera::StaticType(),
            &racing::RaceManager::StaticType(),
            &racing::AIDriver::StaticType(),

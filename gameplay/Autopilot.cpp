@@ -1,6 +1,7 @@
 #include "gameplay/Autopilot.h"
 
 #include "gameplay/Dunrik_GameController.h"
+#include "gameplay/LevelGuide.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -53,19 +54,10 @@ racing::AIDriver* Autopilot::Driver(Dunrik_GameController& controller) {
 
 std::optional<glm::vec3> Autopilot::Destination(const Dunrik_GameController& controller) const {
   const racing::RaceManager* race = controller.Racemanager.Get();
-  const int level = controller.currentLevel() - 1;
-  if ((race != nullptr && race->IsRace()) || level < 0 ||
-      level >= static_cast<int>(controller.Levels().size())) {
+  if (race != nullptr && race->IsRace()) {
     return std::nullopt;
   }
-  const auto& objectives = controller.Levels()[static_cast<std::size_t>(level)].Objectives;
-  // FinishCount is the number announced: the current objective is the last one announced.
-  const int current = controller.FinishCount() - 1;
-  if (current < 0 || current >= static_cast<int>(objectives.size())) {
-    return std::nullopt;
-  }
-  const engine::SceneObject* zone = objectives[static_cast<std::size_t>(current)].FinishPoint.Get();
-  return zone != nullptr ? std::optional(zone->Position()) : std::nullopt;
+  return LevelGuide::ObjectivePoint(controller);
 }
 
 void Autopilot::OnUpdate() {
