@@ -190,11 +190,13 @@ def arrow_object(name, arrow):
 
 
 def coin_object(name, at):
-    """A spinning coin on the road that vanishes when driven through."""
+    """A spinning coin on the road, picked up (counted on the HUD and gone) when driven
+    through."""
     return obj(name, position=(at[0], 1.3, at[1]), layer=PICKUP_LAYER, components=[
         {"type": "ObjectRotator", "RotateAxis": "Y", "RotarSpeed": 180.0},
         trigger((2.5, 2.4, 2.5), (0, 0, 0)),
-        {"type": "PlayerTrigger", "afterEvent": [call(".", "SetActive", False)]},
+        {"type": "CoinPickup"},
+        {"type": "PlayerTrigger", "afterEvent": [call(".", "CoinPickup.Collect")]},
     ], children=[
         obj("Face", rotation=(90, 0, 0), scale=(1.2, 0.16, 1.2),
             components=[mesh("Cylinder", COIN + (1,), (0.6, 0.45, 0.05, 1), 0.9)]),

@@ -13,6 +13,8 @@ description in the modules beside it, and never touches the scene:
   GameModes    the level controller's mode records, each level naming its objects, its spawn
                container and its route
   SpecialTasks the task manager's named tasks
+  StreetPlan   the roads and the ground between them that the HUD's minimap draws
+               (street_plan.py, on the same street plan)
   Sun, MainCamera, RaceManager (the race kit's settings) and Cutseen (the chase cut-scene of
   the Canvas).
 
@@ -28,6 +30,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import street_plan  # noqa: E402
 import town  # noqa: E402
 from catalogue import default_courses, simulator_courses  # noqa: E402
 from courses import check, level_object  # noqa: E402
@@ -75,6 +78,7 @@ def parts_of(courses):
         "Sun": _unnamed(sun()),
         "MainCamera": {"components": camera()},
         "Town": _unnamed(town.build()),
+        "StreetPlan": street_plan.build(),
         "Levels": {"children": [level_object(c) for c in courses.values()]},
         "Modes": _unnamed(mode_objects(courses)),
         "GameModes": {"gameModes": game_modes(courses)},
