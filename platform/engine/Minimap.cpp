@@ -46,13 +46,21 @@ const ComponentType& Minimap::StaticType() {
 }
 
 glm::vec2 Minimap::ToMap(const glm::vec2& world) const {
+  const Axes axes = ViewAxes();
+  const glm::vec2 offset = world - centre;
+  return glm::vec2(glm::dot(offset, axes.right), glm::dot(offset, axes.up)) / axes.half;
+}
+
+glm::vec2 Minimap::ToWorld(const glm::vec2& map) const {
+  const Axes axes = ViewAxes();
+  return centre + (map.x * axes.right + map.y * axes.up) * axes.half;
+}
+
+Minimap::Axes Minimap::ViewAxes() const {
   const float heading = glm::radians(headingDegrees);
   // Up the map is the heading's direction; right is a quarter turn on from it.
   const glm::vec2 up{std::sin(heading), std::cos(heading)};
-  const glm::vec2 right{up.y, -up.x};
-  const glm::vec2 offset = world - centre;
-  const float half = span > 0.0f ? span * 0.5f : 1.0f;
-  return glm::vec2(glm::dot(offset, right), glm::dot(offset, up)) / half;
+  return {glm::vec2(up.y, -up.x), up, span > 0.0f ? span * 0.5f : 1.0f};
 }
 
 glm::vec2 Minimap::PinToEdge(const glm::vec2& map, float aspect) {

@@ -88,11 +88,23 @@ class Minimap : public Component {
   // its top right when the map is square; y grows with the map's height over its width
   // beyond 1 on a taller map (aspect is height / width).
   glm::vec2 ToMap(const glm::vec2& world) const;
+  // The world point at a map point: the inverse of ToMap.
+  glm::vec2 ToWorld(const glm::vec2& map) const;
   // A map point brought onto the edge of the map when it lies beyond it, keeping its direction
   // from the centre; a point on the map stays where it is.
   static glm::vec2 PinToEdge(const glm::vec2& map, float aspect = 1.0f);
   // Whether the map point lies within the map.
   static bool OnMap(const glm::vec2& map, float aspect = 1.0f);
+
+ private:
+  // The view's directions on the ground for the map's right and up, and the metres from the
+  // centre to the map's side.
+  struct Axes {
+    glm::vec2 right;
+    glm::vec2 up;
+    float half;
+  };
+  Axes ViewAxes() const;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <glm/trigonometric.hpp>
@@ -16,7 +17,6 @@ namespace backend {
 namespace {
 
 // Reference units.
-constexpr float kMapRounding = 8.0f;
 constexpr float kMapBorder = 2.0f;
 constexpr float kPathWidth = 4.0f;
 constexpr float kPlayerSize = 9.0f;
@@ -27,6 +27,10 @@ constexpr float kOutline = 2.0f;
 const ImU32 kShade = IM_COL32(10, 14, 24, 230);
 const ImU32 kEdge = IM_COL32(255, 255, 255, 150);
 
+ImTextureID TextureId(GLuint texture) {
+  return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
+}
+
 ImU32 ToImColor(const engine::Color& color) {
   return ImGui::ColorConvertFloat4ToU32(
       ImVec4(std::clamp(color.r, 0.0f, 1.0f), std::clamp(color.g, 0.0f, 1.0f),
@@ -35,8 +39,6 @@ ImU32 ToImColor(const engine::Color& color) {
 
 // Map points (x right, y up, 1 at the map's half width) to pixels and back to the map's rim.
 struct MapView {
-  ImVec2 min;
-  ImVec2 max;
   ImVec2 centre;
   float half = 1.0f;    // pixels per map unit
   float aspect = 1.0f;  // height over width
@@ -53,59 +55,6 @@ struct MapView {
            shrink;
   }
 };
-
-// True when every point lies beyond the same side of the rectangle, by more than margin: the
-// shape they span is off the map and is not drawn at all.
-bool OffMap(const ImVec2* points, std::size_t count, ImVec2 min, ImVec2 max, float margin) {
-  const auto all = [&](auto beyond) { return std::all_of(points, points + count, beyond); };
-  return all([&](const ImVec2& p) { return p.x < min.x - margin; }) ||
-         all([&](const ImVec2& p) { return p.x > max.x + margin; }) ||
-         all([&](const ImVec2& p) { return p.y < min.y - margin; }) ||
-         all([&](const ImVec2& p) { return p.y > max.y + margin; });
-}
-
-const engine::Color& AreaColor(const engine::Minimap& map, engine::MinimapAreaKind kind) {
-  switch (kind) {
-    case engine::MinimapAreaKind::Lot:
-      return map.lotColor;
-    case engine::MinimapAreaKind::Park:
-      return map.parkColor;
-    case engine::MinimapAreaKind::Water:
-      return map.waterColor;
-    case engine::MinimapAreaKind::Block:
-      break;
-  }
-  return map.blockColor;
-}
-
-void PaintAreas(ImDrawList& list, const engine::Minimap& map, const MapView& view) {
-  for (const engine::Minimap::Area& area : map.areas) {
-    const std::array<ImVec2, 4> corners = {
-        view.Pixel(map.ToMap({area.min.x, area.max.y})),
-        view.Pixel(map.ToMap({area.max.x, area.max.y})),
-        view.Pixel(map.ToMap({area.max.x, area.min.y})),
-        view.Pixel(map.ToMap({area.min.x, area.min.y})),
-    };
-    if (OffMap(corners.data(), corners.size(), view.min, view.max, 0.0f)) {
-      continue;
-    }
-    list.AddConvexPolyFilled(corners.data(), static_cast<int>(corners.size()),
-                             ToImColor(AreaColor(map, area.kind)));
-  }
-}
-
-void PaintRoads(ImDrawList& list, const engine::Minimap& map, const MapView& view) {
-  const float pixelsPerMetre = map.span > 0.0f ? 2.0f * view.half / map.span : 0.0f;
-  const ImU32 color = ToImColor(map.roadColor);
-  for (const engine::Minimap::Road& road : map.roads) {
-    const std::array<ImVec2, 2> ends = {view.Pixel(map.ToMap(road.from)),
-                                        view.Pixel(map.ToMap(road.to))};
-    const float width = std::max(1.0f, road.width * pixelsPerMetre);
-    if (!OffMap(ends.data(), ends.size(), view.min, view.max, width)) {
-      list.AddLine(ends[0], ends[1], color, width);
-    }
-  }
-}
 
 void PaintPath(ImDrawList& list, const engine::Minimap& map, const MapView& view, float px) {
   if (map.path.size() < 2) {
@@ -161,27 +110,44 @@ void PaintMarkers(ImDrawList& list, const engine::Minimap& map, const MapView& v
 
 }  // namespace
 
-void PaintMinimap(ImDrawList& list, const engine::Minimap& map, ImVec2 min, ImVec2 max, float px) {
+const HudPainter::Plan& HudPainter::PlanOf(const engine::Minimap& map) {
+  const std::uint64_t key = MinimapArt::KeyOf(map);
+  auto [it, inserted] = plans_.try_emplace(key);
+  if (inserted) {
+    MinimapArt art = MinimapArt::Paint(map);
+    it->second.texture = textures_.AddPainted(key, art.rgba, art.width, art.height).texture;
+    art.rgba = {};
+    it->second.placement = std::move(art);
+  }
+  return it->second;
+}
+
+void HudPainter::PaintMinimap(ImDrawList& list, const engine::Minimap& map, ImVec2 min, ImVec2 max,
+                              float px) {
   const float width = max.x - min.x;
   const float height = max.y - min.y;
   if (width <= 0.0f || height <= 0.0f) {
     return;
   }
   const MapView view{
-      min, max, {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}, width * 0.5f, height / width};
-  const float rounding = kMapRounding * px;
-  list.AddRectFilled(min, max, ToImColor(map.groundColor), rounding);
+      {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}, width * 0.5f, height / width};
+  // The map's corners from the top left, clockwise, as the picture lies under them.
+  const Plan& plan = PlanOf(map);
+  const auto uv = [&](float x, float y) {
+    const glm::vec2 at = plan.placement.Uv(map.ToWorld({x, y * view.aspect}));
+    return ImVec2(at.x, at.y);
+  };
+  list.AddImageQuad(TextureId(plan.texture), min, ImVec2(max.x, min.y), max, ImVec2(min.x, max.y),
+                    uv(-1, 1), uv(1, 1), uv(1, -1), uv(-1, -1));
   list.PushClipRect(min, max, true);
-  PaintAreas(list, map, view);
-  PaintRoads(list, map, view);
   PaintPath(list, map, view, px);
   PaintMarkers(list, map, view, px);
   list.PopClipRect();
-  list.AddRect(min, max, kEdge, rounding, 0, kMapBorder * px);
+  list.AddRect(min, max, kEdge, 0.0f, 0, kMapBorder * px);
 }
 
-void PaintDirectionArrow(ImDrawList& list, const engine::DirectionArrow& arrow, ImVec2 min,
-                         ImVec2 max) {
+void HudPainter::PaintDirectionArrow(ImDrawList& list, const engine::DirectionArrow& arrow,
+                                     ImVec2 min, ImVec2 max) {
   const ImVec2 centre{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
   const float size = std::min(max.x - min.x, max.y - min.y) * 0.5f;
   if (size <= 0.0f) {

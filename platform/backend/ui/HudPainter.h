@@ -1,10 +1,17 @@
-// Paints the HUD's drawn widgets into a Dear ImGui draw list: the minimap (its ground, areas
-// and roads turned with the view, the way to drive, then the markers, the objective kept on
-// the edge) and the direction arrow turned to its angle. Rectangles are in pixels; px is the
-// pixels per reference unit, which line widths and marker sizes follow.
+// Paints the HUD's drawn widgets into a Dear ImGui draw list: the minimap (its street plan, a
+// picture painted once per plan and drawn as one quad turned with the view, then the way to
+// drive and the markers, the objective kept on the edge) and the direction arrow turned to its
+// angle. Rectangles are in pixels; px is the pixels per reference unit, which line widths and
+// marker sizes follow. Keeps the street plans' pictures for the renderer's life.
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
+
 #include <imgui.h>
+
+#include "platform/backend/ui/MinimapArt.h"
+#include "platform/backend/ui/TextureCache.h"
 
 namespace engine {
 class DirectionArrow;
@@ -13,8 +20,24 @@ class Minimap;
 
 namespace backend {
 
-void PaintMinimap(ImDrawList& list, const engine::Minimap& map, ImVec2 min, ImVec2 max, float px);
-void PaintDirectionArrow(ImDrawList& list, const engine::DirectionArrow& arrow, ImVec2 min,
-                         ImVec2 max);
+class HudPainter {
+ public:
+  explicit HudPainter(TextureCache& textures) : textures_(textures) {}
+
+  void PaintMinimap(ImDrawList& list, const engine::Minimap& map, ImVec2 min, ImVec2 max, float px);
+  static void PaintDirectionArrow(ImDrawList& list, const engine::DirectionArrow& arrow, ImVec2 min,
+                                  ImVec2 max);
+
+ private:
+  // A painted street plan: its texture and where it lies in the world (no pixels kept).
+  struct Plan {
+    GLuint texture = 0;
+    MinimapArt placement;
+  };
+  const Plan& PlanOf(const engine::Minimap& map);
+
+  TextureCache& textures_;
+  std::unordered_map<std::uint64_t, Plan> plans_;
+};
 
 }  // namespace backend

@@ -61,6 +61,18 @@ TextureCache::~TextureCache() {
   for (const auto& [path, picture] : pictures_) {
     glDeleteTextures(1, &picture.texture);
   }
+  for (const auto& [key, picture] : painted_) {
+    glDeleteTextures(1, &picture.texture);
+  }
+}
+
+const Picture& TextureCache::AddPainted(std::uint64_t key, const std::vector<std::uint8_t>& rgba,
+                                        int width, int height) {
+  auto [it, inserted] = painted_.try_emplace(key);
+  if (inserted) {
+    it->second = Picture{Upload(rgba.data(), width, height), width, height};
+  }
+  return it->second;
 }
 
 const Picture* TextureCache::Find(const std::string& path) {

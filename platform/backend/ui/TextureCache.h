@@ -5,9 +5,11 @@
 // Needs a current OpenGL 3.3 core context for its whole life.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/backend/render/GlApi.h"
 
@@ -29,6 +31,10 @@ class TextureCache {
   void SetAssetsDir(std::filesystem::path assetsDir) { assetsDir_ = std::move(assetsDir); }
   // The picture at the asset path ("textures/ui/coin.png"); nullptr when it cannot be read.
   const Picture* Find(const std::string& path);
+  // A picture the window painted itself (premultiplied RGBA, row 0 at the top), uploaded and
+  // kept under its key for the renderer's life; a key given again keeps its first picture.
+  const Picture& AddPainted(std::uint64_t key, const std::vector<std::uint8_t>& rgba, int width,
+                            int height);
 
  private:
   Picture Load(const std::string& path) const;
@@ -36,6 +42,7 @@ class TextureCache {
   std::filesystem::path assetsDir_;
   // A picture that failed stays here with texture 0, so it is reported only once.
   std::unordered_map<std::string, Picture> pictures_;
+  std::unordered_map<std::uint64_t, Picture> painted_;
 };
 
 }  // namespace backend

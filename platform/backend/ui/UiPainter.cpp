@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "platform/backend/ui/ColorPickerView.h"
-#include "platform/backend/ui/HudPainter.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/ColorPicker.h"
 #include "platform/engine/Image.h"
@@ -129,10 +128,10 @@ void UiPainter::Paint(ImDrawList& list, std::span<const UiItem> items, const UiF
                  own && IsPushable(*item.object));
     }
     if (item.minimap != nullptr) {
-      PaintMinimap(list, *item.minimap, min, max, frame.scale * item.scale);
+      hud_.PaintMinimap(list, *item.minimap, min, max, frame.scale * item.scale);
     }
     if (item.arrow != nullptr) {
-      PaintDirectionArrow(list, *item.arrow, min, max);
+      HudPainter::PaintDirectionArrow(list, *item.arrow, min, max);
     }
     if (item.slider != nullptr && item.object->ChildCount() == 0) {
       PaintSlider(list, item, min, max);

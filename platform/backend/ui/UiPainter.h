@@ -9,6 +9,7 @@
 
 #include <imgui.h>
 
+#include "platform/backend/ui/HudPainter.h"
 #include "platform/backend/ui/TextureCache.h"
 #include "platform/backend/ui/UiLayout.h"
 #include "platform/backend/ui/UiText.h"
@@ -27,7 +28,8 @@ enum class ControlLook { Plain, Normal, Hovered, Pressed, Disabled };
 
 class UiPainter {
  public:
-  UiPainter(TextureCache& textures, UiText& text) : textures_(textures), text_(text) {}
+  UiPainter(TextureCache& textures, UiText& text)
+      : textures_(textures), text_(text), hud_(textures) {}
 
   // Paints the items in order; a part of the collected items may be painted at a time.
   void Paint(ImDrawList& list, std::span<const UiItem> items, const UiFrame& frame,
@@ -43,6 +45,7 @@ class UiPainter {
 
   TextureCache& textures_;
   UiText& text_;
+  HudPainter hud_;
   const UiFrame* frame_ = nullptr;
 };
 

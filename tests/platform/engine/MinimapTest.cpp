@@ -1,6 +1,6 @@
 // The minimap's view: world points turned and scaled onto the map for the heading that points
-// up, points beyond it brought onto its edge, and its street plan bound from authored data
-// with load errors that say where.
+// up, and back; points beyond it brought onto its edge; its street plan bound from authored
+// data, with load errors that say where.
 #include "platform/engine/Minimap.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +43,7 @@ TEST(MinimapTest, AWorldPointLiesOnTheMapAsSeenFacingTheHeading) {
     map.centre = {10, 20};
     map.headingDegrees = c.heading;
     ExpectNear(map.ToMap(c.world), c.map);
+    ExpectNear(map.ToWorld(c.map), c.world);
   }
 }
 
