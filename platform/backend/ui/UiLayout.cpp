@@ -34,12 +34,55 @@ struct Placement {
   }
 };
 
-bool IsControl(const engine::SceneObject& object) {
-  return object.GetComponent<engine::Button>() != nullptr ||
-         object.GetComponent<engine::Toggle>() != nullptr ||
-         object.GetComponent<engine::Slider>() != nullptr ||
-         object.GetComponent<engine::ScrollSnapList>() != nullptr ||
-         object.GetComponent<engine::ColorPicker>() != nullptr;
+// The UI components of one object, found in one pass over its components: the collector
+// visits every shown object of the loaded scenes, the 3D world's too, in every frame.
+struct UiParts {
+  engine::RectTransform* rect = nullptr;
+  engine::AppearAnimation* appear = nullptr;
+  engine::Image* image = nullptr;
+  engine::Text* text = nullptr;
+  engine::Slider* slider = nullptr;
+  engine::ScrollSnapList* scrollList = nullptr;
+  engine::ColorPicker* picker = nullptr;
+  engine::Minimap* minimap = nullptr;
+  engine::DirectionArrow* arrow = nullptr;
+  engine::Button* button = nullptr;
+  engine::Toggle* toggle = nullptr;
+  engine::Dialog* dialog = nullptr;
+
+  // A button, tick box, slider, scroll-snap list or colour picker.
+  bool IsControl() const {
+    return button != nullptr || toggle != nullptr || slider != nullptr || scrollList != nullptr ||
+           picker != nullptr;
+  }
+};
+
+// The first component of the type, as GetComponent finds it.
+template <typename T>
+void Take(T*& slot, engine::Component& component) {
+  if (slot == nullptr && &component.Type() == &T::StaticType()) {
+    slot = static_cast<T*>(&component);
+  }
+}
+
+UiParts PartsOf(const engine::SceneObject& object) {
+  UiParts parts;
+  for (const auto& owned : object.Components()) {
+    engine::Component& component = *owned;
+    Take(parts.rect, component);
+    Take(parts.appear, component);
+    Take(parts.image, component);
+    Take(parts.text, component);
+    Take(parts.slider, component);
+    Take(parts.scrollList, component);
+    Take(parts.picker, component);
+    Take(parts.minimap, component);
+    Take(parts.arrow, component);
+    Take(parts.button, component);
+    Take(parts.toggle, component);
+    Take(parts.dialog, component);
+  }
+  return parts;
 }
 
 // Where drawing and the pointer are cut off; nothing is, unless on.
@@ -64,20 +107,20 @@ class Collector {
     if (!object.ActiveSelf()) {
       return;
     }
-    const auto* rectTransform = object.GetComponent<engine::RectTransform>();
-    const engine::UiRect rect = rectTransform ? rectTransform->Resolve(parentRect) : parentRect;
-    if (const auto* appear = object.GetComponent<engine::AppearAnimation>()) {
-      placement = placement.ScaledAbout((rect.min + rect.max) * 0.5f, appear->Scale());
+    const UiParts parts = PartsOf(object);
+    const engine::UiRect rect = parts.rect ? parts.rect->Resolve(parentRect) : parentRect;
+    if (parts.appear != nullptr) {
+      placement = placement.ScaledAbout((rect.min + rect.max) * 0.5f, parts.appear->Scale());
     }
     if (placement.scale <= 0.0f) {
       return;
     }
-    if (IsControl(object)) {
+    if (parts.IsControl()) {
       control = &object;
     }
-    inDialog = inDialog || object.GetComponent<engine::Dialog>() != nullptr;
-    Add(object, rect, placement, control, clip, inDialog);
-    const auto* list = object.GetComponent<engine::ScrollSnapList>();
+    inDialog = inDialog || parts.dialog != nullptr;
+    Add(object, parts, rect, placement, control, clip, inDialog);
+    const engine::ScrollSnapList* list = parts.scrollList;
     if (list == nullptr) {
       for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         Visit(*object.Child(i), rect, placement, control, clip, inDialog);
@@ -93,24 +136,22 @@ class Collector {
   }
 
  private:
-  void Add(engine::SceneObject& object, const engine::UiRect& rect, const Placement& placement,
-           engine::SceneObject* control, const Clip& clip, bool inDialog) {
+  void Add(engine::SceneObject& object, const UiParts& parts, const engine::UiRect& rect,
+           const Placement& placement, engine::SceneObject* control, const Clip& clip,
+           bool inDialog) {
     UiItem item;
     item.object = &object;
     item.rect = {placement.Apply(rect.min), placement.Apply(rect.max)};
     item.clipped = clip.on;
     item.clip = clip.rect;
     item.scale = placement.scale;
-    item.image = object.GetComponent<engine::Image>();
-    if (item.image != nullptr && !item.image->enabled) {
-      item.image = nullptr;
-    }
-    item.text = object.GetComponent<engine::Text>();
-    item.slider = object.GetComponent<engine::Slider>();
-    item.scrollList = object.GetComponent<engine::ScrollSnapList>();
-    item.picker = object.GetComponent<engine::ColorPicker>();
-    item.minimap = object.GetComponent<engine::Minimap>();
-    item.arrow = object.GetComponent<engine::DirectionArrow>();
+    item.image = parts.image != nullptr && parts.image->enabled ? parts.image : nullptr;
+    item.text = parts.text;
+    item.slider = parts.slider;
+    item.scrollList = parts.scrollList;
+    item.picker = parts.picker;
+    item.minimap = parts.minimap;
+    item.arrow = parts.arrow;
     if (item.image == nullptr && item.text == nullptr && item.slider == nullptr &&
         item.minimap == nullptr && item.arrow == nullptr && control != &object) {
       return;
