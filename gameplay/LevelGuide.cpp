@@ -46,8 +46,9 @@ void ReadRace(const racing::RaceManager& races, const engine::SceneObject& car, 
   guide.racers = races.RacerCount();
   guide.laps = std::max(races.laps, 1);
   guide.lap = std::min(statistics->CompletedLaps() + 1, guide.laps);
-  if (!statistics->Finished()) {
-    guide.objective = Ground(route[static_cast<std::size_t>(statistics->NextWaypoint())]);
+  const auto next = static_cast<std::size_t>(statistics->NextWaypoint());
+  if (!statistics->Finished() && next < route.size()) {
+    guide.objective = Ground(route[next]);
     guide.objectiveDistance = statistics->DistanceToFinish(route, guide.laps);
   }
 }
