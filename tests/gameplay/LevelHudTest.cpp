@@ -51,12 +51,6 @@ class LevelHudTest : public ::testing::Test {
     harness.OpenLevel("Default", level);
     ASSERT_NE(harness.Engine().FindByPath("Canvas/HUD/Guide"), nullptr);
   }
-  // The objective panel's OK, once its text is typed out.
-  void DismissBriefing() {
-    harness.Game().Wait(3.0);
-    ASSERT_EQ(harness.Game().Click("Canvas/HUD/ObjectivePanel/Ok"), "");
-    harness.Game().Frame();
-  }
   racing::RaceManager& Races() {
     return *harness.Engine().FindByPath("RaceKitObject")->GetComponent<racing::RaceManager>();
   }
@@ -96,8 +90,7 @@ class LevelHudTest : public ::testing::Test {
 
 TEST_F(LevelHudTest, ThePointerShowsTheWayAndTheDistanceToTheCurrentFinishPoint) {
   Open(1);
-  EXPECT_TRUE(harness.IsShown(kPointer)) << "from the start, beside the briefing";
-  DismissBriefing();
+  EXPECT_TRUE(harness.IsShown(kPointer));
   // The first drive's first gate stands on Central Avenue at (0, -45).
   struct Case {
     const char* where;
@@ -129,7 +122,6 @@ TEST_F(LevelHudTest, ThePointerShowsTheWayAndTheDistanceToTheCurrentFinishPoint)
 
 TEST_F(LevelHudTest, TheMinimapTurnsWithTheCarAndMarksTheObjectiveAndTheWayThere) {
   Open(1);
-  DismissBriefing();
   PutCarAt({0, -140}, 90.0f);
   const Minimap& map = Map();
   EXPECT_NEAR(glm::distance(map.centre, {0, -140}), 0.0f, 0.2f);
@@ -193,7 +185,6 @@ TEST_F(LevelHudTest, TheCoinCounterCountsEachCoinPickedUpOnce) {
   Open(1);
   EXPECT_TRUE(harness.IsShown(kCoins));
   EXPECT_EQ(harness.TextAt(kCoinCount), "0/9");
-  DismissBriefing();
   const glm::vec2 coin = PlaceOf("Levels/FirstDrive/Coin0");
   PutCarAt(coin, 0.0f);
   EXPECT_EQ(harness.TextAt(kCoinCount), "1/9");
@@ -213,7 +204,6 @@ TEST_F(LevelHudTest, TheCoinCounterCountsEachCoinPickedUpOnce) {
 
 TEST_F(LevelHudTest, TheSpeedometerReadsTheCarsSpeedEitherWay) {
   Open(1);
-  DismissBriefing();
   PutCarAt({0, -140}, 0.0f);
   EXPECT_EQ(harness.TextAt(kSpeed), "0 km/h");
   Car().GetComponent<engine::Rigidbody>()->SetVelocity({0.0f, 0.0f, 20.0f});
