@@ -55,6 +55,7 @@ class Engine {
   Scheduler& Timers() { return scheduler_; }
   SettingsStore& Settings() { return settings_; }
   Resources& Assets() { return resources_; }
+  const Resources& Assets() const { return resources_; }
   InputState& Input() { return input_; }
   AudioMixer& Audio() { return audio_; }
   Application& App() { return app_; }

@@ -71,6 +71,27 @@ const Template* Resources::Load(std::string_view path) {
   return result;
 }
 
+const Mesh* Resources::LoadMesh(std::string_view path, std::string& error) {
+  if (const auto it = meshes_.find(path); it != meshes_.end()) {
+    return it->second.get();
+  }
+  const std::string name = "mesh \"" + std::string(path) + "\"";
+  if (!IsSafeAssetPath(path)) {
+    error = name + " is not a valid resource path";
+    return nullptr;
+  }
+  const nlohmann::json json =
+      ReadAuthoredJson(assetsDir_ / "resources" / (std::string(path) + ".json"), error);
+  auto mesh = std::make_unique<Mesh>();
+  mesh->path = path;
+  std::string fault;
+  if (json.is_discarded() || !ReadMesh(json, *mesh, fault)) {
+    error = "cannot load " + name + ": " + (json.is_discarded() ? error : fault);
+    return nullptr;
+  }
+  return meshes_.emplace(std::string(path), std::move(mesh)).first->second.get();
+}
+
 nlohmann::json Resources::ReadPart(std::string_view path, std::string& error) const {
   if (!IsSafeAssetPath(path)) {
     error = "not a valid resource path";

@@ -1,8 +1,8 @@
-// Authored resources by path: object templates, plain data records and scene parts under
+// Authored resources by path: object templates, plain data records, meshes and scene parts under
 // assets/resources/, e.g. "Runtime Prefabs/Dunrik_ModeManager" is
-// assets/resources/Runtime Prefabs/Dunrik_ModeManager.json. Templates and data records are read
-// and parsed once and kept for the rest of the run; a scene part is read afresh for every load
-// that includes it, as a scene's own file is.
+// assets/resources/Runtime Prefabs/Dunrik_ModeManager.json. Templates, data records and meshes
+// are read and parsed once and kept for the rest of the run; a scene part is read afresh for
+// every load that includes it, as a scene's own file is.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/engine/Mesh.h"
 
 namespace engine {
 
@@ -31,6 +33,10 @@ class Resources {
   const Template* LoadTemplate(std::string_view path);
   // The JSON of a data resource; nullptr, with an error line, as above.
   const nlohmann::json* LoadData(std::string_view path);
+  // The mesh of a mesh resource (see Mesh.h); nullptr, with error naming the resource and the
+  // fault, when it is missing, not valid JSON or not a mesh. Logs nothing: the load that names
+  // it reports the place.
+  const Mesh* LoadMesh(std::string_view path, std::string& error);
   // The keys of a scene part (see SceneBuilder), without its "generated" note. On failure (not
   // a resource path, missing, not a JSON object) returns a discarded value and sets error;
   // logs nothing, the load that includes it reports the place.
@@ -45,6 +51,7 @@ class Resources {
 
   std::filesystem::path assetsDir_;
   std::map<std::string, std::unique_ptr<Template>, std::less<>> cache_;
+  std::map<std::string, std::unique_ptr<Mesh>, std::less<>> meshes_;
 };
 
 // Reads and parses an authored JSON file; on failure returns a discarded value and sets error.
