@@ -1,6 +1,10 @@
 // A material: named colour and float properties and a main texture, as the renderer shades a
-// surface. The garage edits a car's paint through it ("_Color", "_EmissionColor",
-// "_Glossiness"). Each renderer owns its own material, so editing one car leaves the others.
+// surface: "_Color" (alpha below 1 is see-through), "_EmissionColor" (light of its own, which
+// glows brighter towards the surface's edges) and the gloss, "_ReflectionGlossiness" on a car's
+// paint (the garage's gloss slider) and "_Glossiness" elsewhere, 0 matt to 1 mirror-like; with
+// a main texture the surface is a decal, its picture laid over the unit plane it is drawn on.
+// The garage edits a car's paint through it. Each renderer owns its own material, so editing
+// one car leaves the others.
 #pragma once
 
 #include <map>
@@ -18,6 +22,7 @@ class Material {
   // Opaque white when the colour is not set.
   Color GetColor(std::string_view name) const;
   void SetColor(std::string_view name, const Color& value);
+  bool HasFloat(std::string_view name) const { return floats_.contains(name); }
   // 0 when the float is not set.
   float GetFloat(std::string_view name) const;
   void SetFloat(std::string_view name, float value);

@@ -24,9 +24,16 @@ void InstanceAttribute(GLuint location, std::size_t offset) {
 }  // namespace
 
 MeshLibrary::~MeshLibrary() {
+  auto release = [](Buffers& buffers) {
+    glDeleteBuffers(1, &buffers.indices);
+    glDeleteBuffers(1, &buffers.vertices);
+    glDeleteVertexArrays(1, &buffers.vao);
+  };
+  for (auto& [path, model] : models_) {
+    release(model.buffers);
+  }
+  release(primitives_);
   glDeleteBuffers(1, &instanceBuffer_);
-  glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteVertexArrays(1, &vao_);
 }
 
 bool MeshLibrary::Init(std::string& error) {
@@ -41,17 +48,24 @@ bool MeshLibrary::Init(std::string& error) {
     ranges_[kind] = add(BuildPrimitive(mesh));
     shadowRanges_[kind] = add(BuildShadowCaster(mesh));
   }
-  glGenVertexArrays(1, &vao_);
-  glBindVertexArray(vao_);
-  glGenBuffers(1, &vertexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glGenBuffers(1, &instanceBuffer_);
+  primitives_ = Upload(vertices);
+  error = TakeGlErrors();
+  return error.empty();
+}
+
+MeshLibrary::Buffers MeshLibrary::Upload(const std::vector<MeshVertex>& vertices) const {
+  Buffers buffers;
+  glGenVertexArrays(1, &buffers.vao);
+  glBindVertexArray(buffers.vao);
+  glGenBuffers(1, &buffers.vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                vertices.data(), GL_STATIC_DRAW);
   VertexAttribute(kAttributePosition, 3, offsetof(MeshVertex, position));
   VertexAttribute(kAttributeNormal, 3, offsetof(MeshVertex, normal));
   VertexAttribute(kAttributeTint, 4, offsetof(MeshVertex, tint));
 
-  glGenBuffers(1, &instanceBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (GLuint location = kAttributeModel; location <= kAttributeEmissionGloss; ++location) {
     glEnableVertexAttribArray(location);
@@ -60,8 +74,26 @@ bool MeshLibrary::Init(std::string& error) {
   PointInstancesAt(0);
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  error = TakeGlErrors();
-  return error.empty();
+  return buffers;
+}
+
+void MeshLibrary::AddModels(const std::vector<DrawBatch>& batches) {
+  for (const DrawBatch& batch : batches) {
+    const engine::Mesh* mesh = batch.mesh.model;
+    if (mesh == nullptr || models_.contains(mesh->path)) {
+      continue;
+    }
+    Model model{Upload(mesh->vertices), static_cast<GLsizei>(mesh->triangles.size())};
+    // The vertex array keeps the index buffer bound to it.
+    glBindVertexArray(model.buffers.vao);
+    glGenBuffers(1, &model.buffers.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, model.buffers.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh->triangles.size() * sizeof(std::uint32_t)),
+                 mesh->triangles.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    models_.emplace(mesh->path, model);
+  }
 }
 
 void MeshLibrary::UploadInstances(const std::vector<MeshInstance>& instances) const {
@@ -73,19 +105,42 @@ void MeshLibrary::UploadInstances(const std::vector<MeshInstance>& instances) co
 }
 
 void MeshLibrary::Draw(const DrawBatch& batch) const {
-  DrawRange(ranges_[static_cast<std::size_t>(batch.mesh)], batch);
+  if (batch.mesh.model == nullptr) {
+    DrawPrimitive(ranges_[static_cast<std::size_t>(batch.mesh.kind)], batch);
+  } else {
+    DrawModel(batch);
+  }
 }
 
 void MeshLibrary::DrawShadow(const DrawBatch& batch) const {
-  DrawRange(shadowRanges_[static_cast<std::size_t>(batch.mesh)], batch);
+  const engine::Mesh* model = batch.mesh.model;
+  if (model == nullptr || model->shadow) {
+    const engine::MeshKind kind = model != nullptr ? *model->shadow : batch.mesh.kind;
+    DrawPrimitive(shadowRanges_[static_cast<std::size_t>(kind)], batch);
+  } else {
+    DrawModel(batch);
+  }
 }
 
-void MeshLibrary::DrawRange(const Range& range, const DrawBatch& batch) const {
-  glBindVertexArray(vao_);
+// GL 3.3 has no base instance, so the instance attributes start at the batch instead.
+void MeshLibrary::DrawPrimitive(const Range& range, const DrawBatch& batch) const {
+  glBindVertexArray(primitives_.vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  // GL 3.3 has no base instance, so the instance attributes start at the batch instead.
   PointInstancesAt(batch.first);
   glDrawArraysInstanced(GL_TRIANGLES, range.first, range.count, static_cast<GLsizei>(batch.count));
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void MeshLibrary::DrawModel(const DrawBatch& batch) const {
+  const auto it = models_.find(batch.mesh.model->path);
+  if (it == models_.end()) {
+    return;
+  }
+  glBindVertexArray(it->second.buffers.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  PointInstancesAt(batch.first);
+  glDrawElementsInstanced(GL_TRIANGLES, it->second.indexCount, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(batch.count));
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 

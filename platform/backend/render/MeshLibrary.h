@@ -1,10 +1,13 @@
-// The unit primitives on the GPU, all in one vertex buffer, and the per-frame instance buffer
-// they are drawn with: one instanced draw per mesh batch. Lives and dies with the GL context.
+// The meshes on the GPU: the unit primitives, all in one vertex buffer, the mesh resources
+// (models), each in a vertex and an index buffer of its own (a face's corners are shaded once
+// for all its triangles), and the per-frame instance buffer they are drawn with: one instanced
+// draw per mesh batch. Lives and dies with the GL context.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backend/render/GlApi.h"
@@ -31,10 +34,15 @@ class MeshLibrary {
   MeshLibrary& operator=(const MeshLibrary&) = delete;
 
   bool Init(std::string& error);
+  // Uploads the models of the batches not yet on the GPU; they stay for the library's life, by
+  // their resource path (the same path is the same mesh for the whole run).
+  void AddModels(const std::vector<DrawBatch>& batches);
   // Replaces the instances the draws read, once per frame before them.
   void UploadInstances(const std::vector<MeshInstance>& instances) const;
+  // A batch of a model not added is skipped.
   void Draw(const DrawBatch& batch) const;
-  // The batch's outlines for the shadow map: fewer corners, the same silhouette.
+  // The batch's outlines for the shadow map: fewer corners, the same silhouette (a model casts
+  // its own shape, or the primitive's it names).
   void DrawShadow(const DrawBatch& batch) const;
 
  private:
@@ -42,15 +50,28 @@ class MeshLibrary {
     GLint first = 0;
     GLsizei count = 0;
   };
+  // A vertex array over one vertex buffer (and a model's index buffer), reading the instance
+  // buffer per instance.
+  struct Buffers {
+    GLuint vao = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+  };
+  struct Model {
+    Buffers buffers;
+    GLsizei indexCount = 0;
+  };
 
+  Buffers Upload(const std::vector<MeshVertex>& vertices) const;
+  void DrawPrimitive(const Range& range, const DrawBatch& batch) const;
+  void DrawModel(const DrawBatch& batch) const;
   void PointInstancesAt(std::size_t first) const;
-  void DrawRange(const Range& range, const DrawBatch& batch) const;
 
   std::array<Range, kMeshKindCount> ranges_{};
   std::array<Range, kMeshKindCount> shadowRanges_{};
-  GLuint vao_ = 0;
-  GLuint vertexBuffer_ = 0;
+  Buffers primitives_;
   GLuint instanceBuffer_ = 0;
+  std::unordered_map<std::string, Model> models_;
 };
 
 }  // namespace backend

@@ -11,22 +11,16 @@
 
 #include <vector>
 
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
-
+#include "platform/engine/Mesh.h"
 #include "platform/engine/MeshRenderer.h"
 
 namespace backend {
 
 inline constexpr int kMeshKindCount = 7;
 
-struct MeshVertex {
-  glm::vec3 position{0.0f};
-  glm::vec3 normal{0.0f, 1.0f, 0.0f};
-  // tint.a is how much tint.rgb replaces the material's colour: a rim stays metal whatever
-  // colour the tyre is painted.
-  glm::vec4 tint{0.0f};
-};
+// tint.a is how much tint.rgb replaces the material's colour: a rim stays metal whatever colour
+// the tyre is painted. The mesh resources' corners have the same layout.
+using MeshVertex = engine::MeshVertex;
 
 std::vector<MeshVertex> BuildPrimitive(engine::MeshKind kind);
 // The same shape with fewer corners, for the shadow map: a wheel there is a plain drum.

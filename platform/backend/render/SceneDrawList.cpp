@@ -40,7 +40,35 @@ glm::vec3 Forward(const glm::mat4& world, const glm::vec3& fallback) {
 // so the pixels the rest covers are not shaded for them first.
 constexpr float kLargeRadius = 30.0f;
 
+// A car's paint names its gloss as the garage edits it; every other surface its plain gloss.
+float Gloss(const engine::Material& material) {
+  const float gloss = material.HasFloat("_ReflectionGlossiness")
+                          ? material.GetFloat("_ReflectionGlossiness")
+                          : material.GetFloat("_Glossiness");
+  return std::clamp(gloss, 0.0f, 1.0f);
+}
+
+// Where the renderer's shape lies in its object's space: every primitive fits the unit cube
+// around the origin, a model its own bounds.
+void LocalBounds(const engine::MeshRenderer& renderer, glm::vec3& centre, glm::vec3& half) {
+  if (renderer.model == nullptr) {
+    centre = glm::vec3(0.0f);
+    half = glm::vec3(0.5f);
+    return;
+  }
+  centre = 0.5f * (renderer.model->boundsMin + renderer.model->boundsMax);
+  half = 0.5f * (renderer.model->boundsMax - renderer.model->boundsMin);
+}
+
 }  // namespace
+
+bool MeshKey::operator<(const MeshKey& other) const {
+  if ((model == nullptr) != (other.model == nullptr)) {
+    return model == nullptr;
+  }
+  return model == nullptr ? kind < other.kind
+                          : std::less<const engine::Mesh*>()(model, other.model);
+}
 
 SunLight SceneDrawList::DefaultSun() {
   return {glm::normalize(glm::vec3(0.45f, -0.75f, 0.5f)), glm::vec3(1.0f, 0.96f, 0.88f)};
@@ -68,6 +96,7 @@ void SceneDrawList::Cull(const glm::mat4& view, const glm::mat4& sun) {
   opaque_.clear();
   shadow_.clear();
   transparent_.clear();
+  decals_.clear();
   auto keep = [this](std::vector<Pending>& all, const Frustum& frustum, bool castersOnly) {
     kept_.clear();
     for (Pending& pending : all) {
@@ -102,6 +131,11 @@ void SceneDrawList::Cull(const glm::mat4& view, const glm::mat4& sun) {
   keep(transparentPending_, camera, false);
   sortKept([](const Pending& a, const Pending& b) { return a.order > b.order; });
   AddBatches(kept_, transparent_);
+  keep(decalPending_, camera, false);
+  sortKept([](const Pending& a, const Pending& b) {
+    return *a.picture != *b.picture ? *a.picture < *b.picture : a.mesh < b.mesh;
+  });
+  AddBatches(kept_, decals_);
 }
 
 void SceneDrawList::Clear() {
@@ -111,6 +145,7 @@ void SceneDrawList::Clear() {
   pointLights_.clear();
   opaquePending_.clear();
   transparentPending_.clear();
+  decalPending_.clear();
 }
 
 void SceneDrawList::FindCamera(const engine::Engine& engine) {
@@ -161,21 +196,29 @@ void SceneDrawList::AddRenderer(const engine::MeshRenderer& renderer, const glm:
   const glm::vec3 emission = material.HasColor("_EmissionColor")
                                  ? ToVec3(material.GetColor("_EmissionColor"))
                                  : glm::vec3(0.0f);
-  pending.instance.emissionGloss =
-      glm::vec4(emission, std::clamp(material.GetFloat("_Glossiness"), 0.0f, 1.0f));
-  pending.mesh = renderer.mesh;
+  pending.instance.emissionGloss = glm::vec4(emission, Gloss(material));
+  pending.mesh = renderer.model != nullptr ? MeshKey{engine::MeshKind::Box, renderer.model}
+                                           : MeshKey{renderer.mesh, nullptr};
+  pending.picture = &material.MainTexture();
   // A plane lies flat as ground, road or marking: its shadow would fall on nothing but would
   // fill the whole shadow map.
-  pending.caster = renderer.castShadows && renderer.mesh != engine::MeshKind::Plane;
-  pending.centre = glm::vec3(world[3]);
-  // Half the diagonal of the unit cube every primitive fits, as scaled.
+  pending.caster = renderer.castShadows && pending.mesh.kind != engine::MeshKind::Plane;
+  glm::vec3 centre;
+  glm::vec3 half;
+  LocalBounds(renderer, centre, half);
+  pending.centre = glm::vec3(world * glm::vec4(centre, 1.0f));
+  // Half the diagonal of the bounding box, as scaled.
   const glm::mat3 axes(world);
-  pending.radius = 0.5f * std::sqrt(glm::dot(axes[0], axes[0]) + glm::dot(axes[1], axes[1]) +
-                                    glm::dot(axes[2], axes[2]));
+  pending.radius = glm::length(glm::vec3(
+      glm::length(axes[0]) * half.x, glm::length(axes[1]) * half.y, glm::length(axes[2]) * half.z));
   pending.large = pending.radius > kLargeRadius;
   pending.shadowed = true;
   const float distance = glm::distance(eye_, pending.centre);
-  if (pending.instance.albedo.a < 0.999f) {
+  if (!pending.picture->empty()) {
+    pending.caster = false;
+    pending.order = distance;
+    decalPending_.push_back(pending);
+  } else if (pending.instance.albedo.a < 0.999f) {
     pending.caster = false;
     pending.order = distance;
     transparentPending_.push_back(pending);
@@ -227,8 +270,8 @@ void SceneDrawList::AddBatches(const std::vector<Pending*>& pending,
                                std::vector<DrawBatch>& batches) {
   for (const Pending* each : pending) {
     if (batches.empty() || batches.back().mesh != each->mesh ||
-        batches.back().shadowed != each->shadowed) {
-      batches.push_back({each->mesh, instances_.size(), 0, each->shadowed});
+        batches.back().shadowed != each->shadowed || batches.back().picture != *each->picture) {
+      batches.push_back({each->mesh, instances_.size(), 0, each->shadowed, *each->picture});
     }
     ++batches.back().count;
     instances_.push_back(each->instance);

@@ -1,12 +1,14 @@
 // What one frame of the 3D world draws, gathered from the engine's loaded scenes: the view
 // camera, the sun, the nearest point lights and every shown mesh renderer as an instance with
 // its world matrix and material; then culled to what the camera and the sun's shadow map see,
-// in one batch per mesh, shadowing and pass. Gathered afresh every frame; reads the engine, never
-// changes it, and holds no pointer into it afterwards.
+// in one batch per mesh, shadowing, picture and pass. Gathered afresh every frame; reads the
+// engine, never changes it, and holds no pointer into it afterwards but to the meshes its
+// resources keep for their life.
 #pragma once
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -28,15 +30,26 @@ namespace backend {
 struct MeshInstance {
   glm::mat4 model{1.0f};
   glm::vec4 albedo{1.0f};         // "_Color", alpha included
-  glm::vec4 emissionGloss{0.0f};  // "_EmissionColor" rgb, "_Glossiness"
+  glm::vec4 emissionGloss{0.0f};  // "_EmissionColor" rgb, the gloss
 };
 
-// Instances first to first + count - 1 of the list, all of one mesh.
+// The mesh a batch draws: a primitive, or a mesh resource when model is set.
+struct MeshKey {
+  engine::MeshKind kind = engine::MeshKind::Box;  // Box for every model
+  const engine::Mesh* model = nullptr;
+
+  bool operator==(const MeshKey&) const = default;
+  // The primitives first, by kind, then the models in an order fixed for the run.
+  bool operator<(const MeshKey& other) const;
+};
+
+// Instances first to first + count - 1 of the list, all of one mesh and picture.
 struct DrawBatch {
-  engine::MeshKind mesh = engine::MeshKind::Box;
+  MeshKey mesh;
   std::size_t first = 0;
   std::size_t count = 0;
   bool shadowed = true;  // false when all of it lies outside the shadow map
+  std::string picture;   // a decal's main texture, an asset path; empty for the rest
 };
 
 // The settings are the Camera component's, or its defaults when the object has none.
@@ -91,11 +104,15 @@ class SceneDrawList {
   const std::vector<DrawBatch>& Shadow() const { return shadow_; }
   // See-through instances, farthest from the camera first, in runs of one mesh.
   const std::vector<DrawBatch>& Transparent() const { return transparent_; }
+  // Decals (instances with a main texture), laid over what is drawn before them, in runs of one
+  // picture and mesh; they cast no shadow.
+  const std::vector<DrawBatch>& Decals() const { return decals_; }
 
  private:
   struct Pending {
     MeshInstance instance;
-    engine::MeshKind mesh;
+    MeshKey mesh;
+    const std::string* picture;  // the material's main texture
     bool caster;
     glm::vec3 centre;  // of a sphere around the shape
     float radius;
@@ -121,11 +138,13 @@ class SceneDrawList {
   std::vector<PointLight> pointLights_;
   std::vector<Pending> opaquePending_;
   std::vector<Pending> transparentPending_;
+  std::vector<Pending> decalPending_;
   std::vector<Pending*> kept_;
   std::vector<MeshInstance> instances_;
   std::vector<DrawBatch> opaque_;
   std::vector<DrawBatch> shadow_;
   std::vector<DrawBatch> transparent_;
+  std::vector<DrawBatch> decals_;
 };
 
 }  // namespace backend

@@ -17,7 +17,9 @@
 #include "platform/backend/render/SceneShaders.h"
 #include "platform/backend/render/ShaderProgram.h"
 #include "platform/backend/render/ShadowMap.h"
+#include "platform/backend/render/TextureCache.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
 namespace backend {
@@ -111,23 +113,36 @@ glm::mat4 ToTextureSpace(const glm::mat4& sunViewProjection) {
 }  // namespace
 
 struct SceneRenderer::State {
-  ~State() { glDeleteVertexArrays(1, &skyVao); }
+  ~State() {
+    glDeleteTextures(1, &blankPicture);
+    glDeleteVertexArrays(1, &skyVao);
+  }
 
   bool Build(std::string& error);
   // Builds the lit programs of a light count the first time a frame needs them: most levels
-  // use one or two of the variants, the menus none. False, reported once, when they fail.
+  // use one or two of the variants, the menus none; the decal program of a count only once a
+  // decal is in sight. False, reported once, when they fail.
   bool EnsureLit(std::size_t variant);
+  bool EnsureDecal(std::size_t variant);
+  void AddModels();
   void DrawShadows();
   std::size_t LitVariant() const;
   void SetLitUniforms(const ShaderProgram& program, const FrameView& view) const;
   void DrawOpaque() const;
   void DrawSky(const FrameView& view, bool withSun) const;
+  void DrawDecals(const FrameView& view);
   void DrawTransparent() const;
 
   // By light count, then without and with shadows.
   std::array<std::array<ShaderProgram, 2>, kLightSlots.size()> lit;
   std::array<bool, kLightSlots.size()> litBuilt{};
   bool litFailed = false;
+  // By light count, with shadows.
+  std::array<ShaderProgram, kLightSlots.size()> decal;
+  std::array<bool, kLightSlots.size()> decalBuilt{};
+  bool decalFailed = false;
+  TextureCache pictures{"Decal picture"};
+  GLuint blankPicture = 0;  // opaque white, for a decal whose picture cannot be read
   ShaderProgram depth;
   ShaderProgram sky;
   MeshLibrary meshes;
@@ -159,6 +174,13 @@ bool SceneRenderer::State::Build(std::string& error) {
     return false;
   }
   glGenVertexArrays(1, &skyVao);
+  const unsigned char white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &blankPicture);
+  glBindTexture(GL_TEXTURE_2D, blankPicture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
   error = TakeGlErrors();
   return error.empty();
 }
@@ -172,8 +194,9 @@ bool SceneRenderer::State::EnsureLit(std::size_t variant) {
                              (shadowed ? ", shadows)" : ")");
     const int lights = static_cast<int>(kLightSlots[variant]);
     std::string error;
-    if (!lit[variant][shadowed].Build(name, LitVertexShader(lights, shadowed),
-                                      LitFragmentShader(lights, shadowed), error)) {
+    if (!lit[variant][shadowed].Build(name, LitVertexShader(lights, shadowed, LitSurface::Solid),
+                                      LitFragmentShader(lights, shadowed, LitSurface::Solid),
+                                      error)) {
       engine::LogError("The 3D world cannot be drawn: " + error);
       litFailed = true;
       return false;
@@ -181,6 +204,30 @@ bool SceneRenderer::State::EnsureLit(std::size_t variant) {
   }
   litBuilt[variant] = true;
   return true;
+}
+
+bool SceneRenderer::State::EnsureDecal(std::size_t variant) {
+  if (decalBuilt[variant] || decalFailed) {
+    return decalBuilt[variant];
+  }
+  const int lights = static_cast<int>(kLightSlots[variant]);
+  std::string error;
+  if (!decal[variant].Build("decal (" + std::to_string(lights) + " point lights)",
+                            LitVertexShader(lights, true, LitSurface::Decal),
+                            LitFragmentShader(lights, true, LitSurface::Decal), error)) {
+    engine::LogError("Decals cannot be drawn: " + error);
+    decalFailed = true;
+    return false;
+  }
+  decalBuilt[variant] = true;
+  return true;
+}
+
+void SceneRenderer::State::AddModels() {
+  for (const std::vector<DrawBatch>* batches :
+       {&drawList.Opaque(), &drawList.Shadow(), &drawList.Transparent(), &drawList.Decals()}) {
+    meshes.AddModels(*batches);
+  }
 }
 
 std::size_t SceneRenderer::State::LitVariant() const {
@@ -256,6 +303,31 @@ void SceneRenderer::State::DrawSky(const FrameView& view, bool withSun) const {
   glDepthFunc(GL_LESS);
 }
 
+// Over the surfaces drawn before, pulled a little towards the eye so they never fight them.
+void SceneRenderer::State::DrawDecals(const FrameView& view) {
+  if (drawList.Decals().empty() || !EnsureDecal(LitVariant())) {
+    return;
+  }
+  const ShaderProgram& program = decal[LitVariant()];
+  SetLitUniforms(program, view);
+  program.Set("uPicture", kPictureUnit);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -2.0f);
+  glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+  for (const DrawBatch& batch : drawList.Decals()) {
+    const Picture* picture = pictures.Find(batch.picture);
+    glBindTexture(GL_TEXTURE_2D, picture != nullptr ? picture->texture : blankPicture);
+    meshes.Draw(batch);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_BLEND);
+}
+
 void SceneRenderer::State::DrawTransparent() const {
   if (drawList.Transparent().empty()) {
     return;
@@ -289,6 +361,9 @@ void SceneRenderer::Render(const engine::Engine& engine, FrameSize size) {
   State& state = *state_;
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  if (state.pictures.AssetsDir() != engine.Assets().AssetsDir()) {
+    state.pictures.SetAssetsDir(engine.Assets().AssetsDir());
+  }
   state.drawList.Gather(engine);
   const std::optional<ViewCamera>& camera = state.drawList.Camera();
   const FrameView view = camera ? CameraView(*camera, size) : MenuView(size);
@@ -306,6 +381,7 @@ void SceneRenderer::Render(const engine::Engine& engine, FrameSize size) {
     state.sunViewProjection = SunProjection(view.shadowFocus, state.drawList.Sun().direction,
                                             kShadowRadius, kShadowDepthReach, kShadowMapSize);
     state.drawList.Cull(view.viewProjection, state.sunViewProjection);
+    state.AddModels();
     state.meshes.UploadInstances(state.drawList.Instances());
     state.DrawShadows();
   }
@@ -321,6 +397,7 @@ void SceneRenderer::Render(const engine::Engine& engine, FrameSize size) {
   }
   state.DrawSky(view, camera.has_value());
   if (world) {
+    state.DrawDecals(view);
     state.DrawTransparent();
   }
 

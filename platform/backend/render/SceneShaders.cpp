@@ -41,8 +41,13 @@ uniform vec4 uPointAim[kPointLights];    // direction a spot light shines along
 
 // What does not change across a face is lit per vertex: ambient, emission and the sun's
 // diffuse light are flat on the faceted shapes anyway, and the rasteriser pays per pixel.
+// Emission glows up to kGlowRim times brighter where the surface turns away from the eye, so a
+// lit body reads as glowing rather than as a brighter paint.
 constexpr const char* kLitVertex = R"(
+const float kGlowRim = 1.6;
+
 uniform mat4 uViewProjection;
+uniform vec3 uEye;
 uniform mat4 uShadowProjection;  // world to shadow-map texture coordinates and depth
 uniform float uShadowNormalOffset;
 uniform vec3 uSkyAmbient;
@@ -60,6 +65,9 @@ flat out vec3 vHighlight;
 flat out float vAlpha;
 #if kPointLights > 0
 out vec3 vAlbedo;
+#endif
+#if kDecal
+out vec2 vPicture;
 #endif
 
 vec3 ToLinear(vec3 color) { return color * color; }
@@ -80,7 +88,8 @@ void main() {
 #if kShadows
   vShadow = (uShadowProjection * vec4(world.xyz + normal * uShadowNormalOffset, 1.0)).xyz;
 #endif
-  vUnlit = albedo * ambient + ToLinear(iEmissionGloss.rgb);
+  float edge = 1.0 - clamp(dot(normal, normalize(uEye - world.xyz)), 0.0, 1.0);
+  vUnlit = albedo * ambient + ToLinear(iEmissionGloss.rgb) * (1.0 + kGlowRim * edge * edge);
   vSunLit = albedo * uSunColor * max(dot(normal, uToSun), 0.0);
   // Flat over the instance, so the fragments need not work them out again.
   float gloss = iEmissionGloss.a;
@@ -89,6 +98,9 @@ void main() {
   vAlpha = iAlbedo.a;
 #if kPointLights > 0
   vAlbedo = albedo;
+#endif
+#if kDecal
+  vPicture = vec2(aPosition.x + 0.5, 0.5 - aPosition.z);
 #endif
   gl_Position = uViewProjection * world;
 }
@@ -106,6 +118,10 @@ flat in vec3 vHighlight;
 flat in float vAlpha;
 #if kPointLights > 0
 in vec3 vAlbedo;
+#endif
+#if kDecal
+in vec2 vPicture;
+uniform sampler2D uPicture;
 #endif
 
 uniform vec3 uEye;
@@ -160,6 +176,14 @@ void main() {
 #if kPointLights > 0
   color += vAlbedo * PointLights(normal);
 #endif
+  float alpha = vAlpha;
+#if kDecal
+  // Back to straight colour, so the light falls on the picture's colour alone.
+  vec4 picture = texture(uPicture, vPicture);
+  vec3 straight = picture.rgb / max(picture.a, 1e-4);
+  color *= straight * straight;
+  alpha *= picture.a;
+#endif
 
   // Gloss tightens the sun's highlight and mirrors more of the sky at grazing angles.
   float towardsHalfway = dot(normal, normalize(uToSun + view));
@@ -172,7 +196,7 @@ void main() {
   color += SkyColor(reflect(-view, normal)) * (fresnel * vHighlight.z);
 
   color = mix(color, SkyColor(-view), smoothstep(uFog.x, uFog.y, distance));
-  fragColor = vec4(sqrt(color), vAlpha);
+  fragColor = vec4(sqrt(color), alpha);
 }
 )";
 
@@ -229,19 +253,20 @@ void main() {
 }
 )";
 
-std::string LitHeader(int pointLights, bool shadows) {
+std::string LitHeader(int pointLights, bool shadows, LitSurface surface) {
   return std::string(kVersion) + "#define kPointLights " + std::to_string(pointLights) +
-         "\n#define kShadows " + (shadows ? "1" : "0") + "\n" + kLitUniforms;
+         "\n#define kShadows " + (shadows ? "1" : "0") + "\n#define kDecal " +
+         (surface == LitSurface::Decal ? "1" : "0") + "\n" + kLitUniforms;
 }
 
 }  // namespace
 
-std::string LitVertexShader(int pointLights, bool shadows) {
-  return LitHeader(pointLights, shadows) + kInstanceInputs + kLitVertex;
+std::string LitVertexShader(int pointLights, bool shadows, LitSurface surface) {
+  return LitHeader(pointLights, shadows, surface) + kInstanceInputs + kLitVertex;
 }
 
-std::string LitFragmentShader(int pointLights, bool shadows) {
-  return LitHeader(pointLights, shadows) + kSkyColor + kLitFragment;
+std::string LitFragmentShader(int pointLights, bool shadows, LitSurface surface) {
+  return LitHeader(pointLights, shadows, surface) + kSkyColor + kLitFragment;
 }
 
 std::string DepthVertexShader() {

@@ -10,8 +10,8 @@
 
 #include <imgui.h>
 
+#include "platform/backend/render/TextureCache.h"
 #include "platform/backend/ui/MinimapArt.h"
-#include "platform/backend/ui/TextureCache.h"
 
 namespace engine {
 class DirectionArrow;

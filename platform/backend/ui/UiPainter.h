@@ -9,8 +9,8 @@
 
 #include <imgui.h>
 
+#include "platform/backend/render/TextureCache.h"
 #include "platform/backend/ui/HudPainter.h"
-#include "platform/backend/ui/TextureCache.h"
 #include "platform/backend/ui/UiLayout.h"
 #include "platform/backend/ui/UiText.h"
 

@@ -4,9 +4,9 @@
 
 #include <imgui.h>
 
+#include "platform/backend/render/TextureCache.h"
 #include "platform/backend/ui/HouseAds.h"
 #include "platform/backend/ui/ImGuiGlRenderer.h"
-#include "platform/backend/ui/TextureCache.h"
 #include "platform/backend/ui/UiControls.h"
 #include "platform/backend/ui/UiFonts.h"
 #include "platform/backend/ui/UiLayout.h"
@@ -22,7 +22,7 @@ namespace backend {
 struct UiRenderer::State {
   ImGuiContext* context = nullptr;
   ImGuiGlRenderer gl;
-  TextureCache textures;
+  TextureCache textures{"UI picture"};
   UiFonts fonts;
   UiText text{fonts};
   UiPainter painter{textures, text};

@@ -15,9 +15,11 @@ struct OffscreenSurface::State {
   SDL_GLContext context = nullptr;
   GLuint framebuffer = 0;
   GLuint colour = 0;
+  GLuint depth = 0;
 
   ~State() {
     if (context != nullptr) {
+      glDeleteRenderbuffers(1, &depth);
       glDeleteRenderbuffers(1, &colour);
       glDeleteFramebuffers(1, &framebuffer);
       SDL_GL_DeleteContext(context);
@@ -55,13 +57,18 @@ bool OffscreenSurface::Open(FrameSize size, std::string& error) {
     error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
     return false;
   }
-  // A window's own framebuffer may not keep pixels while hidden; a renderbuffer does.
+  // A window's own framebuffer may not keep pixels while hidden; a renderbuffer does. The depth
+  // buffer is the 3D world's, as a window's is.
   glGenFramebuffers(1, &state_->framebuffer);
   glGenRenderbuffers(1, &state_->colour);
   glBindRenderbuffer(GL_RENDERBUFFER, state_->colour);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.width, size.height);
+  glGenRenderbuffers(1, &state_->depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, state_->depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width, size.height);
   glBindFramebuffer(GL_FRAMEBUFFER, state_->framebuffer);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, state_->colour);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, state_->depth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     error = "the offscreen framebuffer is incomplete";
     return false;

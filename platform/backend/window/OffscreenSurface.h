@@ -1,6 +1,6 @@
-// An OpenGL 3.3 core context on a hidden SDL window with a colour framebuffer of a fixed size
-// bound for drawing: lets tests and tools draw the UI and read the pixels back without showing
-// a window. Needs a display; Open says why when there is none.
+// An OpenGL 3.3 core context on a hidden SDL window with a colour and depth framebuffer of a
+// fixed size bound for drawing: lets tests and tools draw the UI and the 3D world and read the
+// pixels back without showing a window. Needs a display; Open says why when there is none.
 // Main thread; the context stays current for the surface's life.
 #pragma once
 

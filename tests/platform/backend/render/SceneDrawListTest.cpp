@@ -1,6 +1,7 @@
 // What a frame of the 3D world draws, without a GPU: what lies outside the sun's shadow map
 // comes first and marked unshadowed, what it reaches after, the ground last, and only solid
-// shapes inside the map cast.
+// shapes inside the map cast; a model is seen by its own bounds and batched apart, a decal is
+// laid over the rest by its picture, and a car's paint shows its own gloss.
 #include "platform/backend/render/SceneDrawList.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +27,15 @@ class SceneDrawListTest : public ::testing::Test {
     camera.SetTag("MainCamera");
   }
 
-  void Add(const std::string& name, MeshKind mesh, const glm::vec3& position,
-           const glm::vec3& scale = glm::vec3(1.0f)) {
+  engine::MeshRenderer& Add(const std::string& name, MeshKind mesh, const glm::vec3& position,
+                            const glm::vec3& scale = glm::vec3(1.0f)) {
     engine::SceneObject& object = fixture.Engine().CreateObject(name);
     object.SetPosition(position);
     object.LocalTransform().localScale = scale;
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.mesh = mesh;
     renderer.material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1.0f});
+    return renderer;
   }
 
   // The camera at the origin looking along +Z, the shadow map around a point ahead of it.
@@ -70,13 +72,13 @@ TEST_F(SceneDrawListTest, WhatTheShadowMapMissesIsDrawnFirstAndUnshadowed) {
     EXPECT_LT(DepthOf(opaque[i]), 20.0f) << i;
   }
   // The ground reaches into the map, so it takes its shadows whatever its centre.
-  EXPECT_EQ(opaque[4].mesh, MeshKind::Plane);
+  EXPECT_EQ(opaque[4].mesh.kind, MeshKind::Plane);
   EXPECT_TRUE(opaque[4].shadowed);
 
   // Only the near solids cast: the ground is flat, the far ones are off the map.
   std::size_t casters = 0;
   for (const DrawBatch& batch : list.Shadow()) {
-    EXPECT_NE(batch.mesh, MeshKind::Plane);
+    EXPECT_NE(batch.mesh.kind, MeshKind::Plane);
     EXPECT_LT(DepthOf(batch), 20.0f);
     casters += batch.count;
   }
@@ -97,6 +99,53 @@ TEST_F(SceneDrawListTest, OneMeshOnBothSidesOfTheMapsEdgeSplitsIntoTwoBatches) {
   ASSERT_EQ(opaque[1].count, 2u);
   // Nearest first within the batch, so hidden pixels are skipped.
   EXPECT_FLOAT_EQ(DepthOf(opaque[1]), 6.0f);
+}
+
+TEST_F(SceneDrawListTest, AModelIsSeenByItsOwnBoundsAndDrawnInABatchOfItsOwn) {
+  // Its origin lies far left of the view, its shape straight ahead.
+  engine::Mesh model;
+  model.path = "Meshes/Test";
+  model.boundsMin = {59.0f, -1.0f, -1.0f};
+  model.boundsMax = {61.0f, 1.0f, 1.0f};
+  Add("Model", MeshKind::Box, {-60.0f, 1.0f, 12.0f}).model = &model;
+  Add("Box", MeshKind::Box, {1.0f, 1.0f, 12.0f});
+  GatherAndCull();
+
+  const std::vector<DrawBatch>& opaque = list.Opaque();
+  ASSERT_EQ(opaque.size(), 2u);
+  EXPECT_EQ(opaque[0].mesh, (MeshKey{MeshKind::Box, nullptr}));
+  EXPECT_EQ(opaque[1].mesh, (MeshKey{MeshKind::Box, &model})) << "primitives first";
+  EXPECT_EQ(opaque[1].count, 1u);
+}
+
+TEST_F(SceneDrawListTest, ADecalIsLaidOverTheRestByItsPictureAndCastsNoShadow) {
+  Add("Door", MeshKind::Box, {0.0f, 1.0f, 12.0f});
+  Add("Logo", MeshKind::Plane, {0.0f, 1.0f, 11.4f}).material.SetMainTexture("logos/star.png");
+  Add("Other logo", MeshKind::Plane, {1.0f, 1.0f, 11.4f}).material.SetMainTexture("logos/bolt.png");
+  GatherAndCull();
+
+  ASSERT_EQ(list.Opaque().size(), 1u);
+  EXPECT_EQ(list.Opaque()[0].picture, "");
+  ASSERT_EQ(list.Shadow().size(), 1u);
+  EXPECT_EQ(list.Shadow()[0].count, 1u) << "only the door casts";
+  const std::vector<DrawBatch>& decals = list.Decals();
+  ASSERT_EQ(decals.size(), 2u);
+  EXPECT_EQ(decals[0].picture, "logos/bolt.png");
+  EXPECT_EQ(decals[1].picture, "logos/star.png");
+  EXPECT_EQ(decals[1].mesh.kind, MeshKind::Plane);
+}
+
+TEST_F(SceneDrawListTest, ACarsPaintShowsItsOwnGlossOverThePlainOne) {
+  engine::Material& paint = Add("Paint", MeshKind::Box, {0.0f, 1.0f, 12.0f}).material;
+  paint.SetFloat("_Glossiness", 0.2f);
+  paint.SetFloat("_ReflectionGlossiness", 0.9f);
+  Add("Plain", MeshKind::Box, {0.0f, 1.0f, 14.0f}).material.SetFloat("_Glossiness", 0.3f);
+  GatherAndCull();
+
+  ASSERT_EQ(list.Opaque().size(), 1u);
+  const std::size_t nearest = list.Opaque()[0].first;
+  EXPECT_FLOAT_EQ(list.Instances()[nearest].emissionGloss.a, 0.9f);
+  EXPECT_FLOAT_EQ(list.Instances()[nearest + 1].emissionGloss.a, 0.3f);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/backend/ui/TextureCache.h"
+#include "platform/backend/render/TextureCache.h"
 
 #include <cstddef>
 #include <string>
@@ -11,7 +11,7 @@
 namespace backend {
 namespace {
 
-// The UI's pictures are at most 512 pixels square, a few hundred kilobytes at most.
+// The pictures are at most 512 pixels square, a few hundred kilobytes at most.
 constexpr std::size_t kMaxPictureBytes = 16u << 20;
 
 // Premultiplied, so filtering never bleeds the colour of transparent pixels into edges.
@@ -97,7 +97,7 @@ Picture TextureCache::Load(const std::string& path) const {
                               static_cast<int>(file.bytes.size()), &width, &height, &channels, 4);
   }
   if (rgba == nullptr) {
-    engine::LogError("UI picture " + path + " cannot be read (" + FailureReason(file) +
+    engine::LogError(kind_ + " " + path + " cannot be read (" + FailureReason(file) +
                      "); it is drawn as its colour");
     return {};
   }

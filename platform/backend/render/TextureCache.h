@@ -1,7 +1,7 @@
-// The UI's pictures as GL textures, each loaded from the assets folder the first time it is
-// drawn and kept for the renderer's life. A picture that cannot be read (missing, not a regular
-// file, not an image) is reported once with an error line; the caller then draws the image as
-// its plain colour.
+// Pictures as GL textures (the UI's images, the 3D world's decals), each loaded from the assets
+// folder the first time it is drawn and kept for the renderer's life. A picture that cannot be
+// read (missing, not a regular file, not an image) is reported once with an error line; the
+// caller then draws the image or decal as its plain colour.
 // Needs a current OpenGL 3.3 core context for its whole life.
 #pragma once
 
@@ -23,12 +23,14 @@ struct Picture {
 
 class TextureCache {
  public:
-  TextureCache() = default;
+  // kind names the pictures in the error line ("UI picture").
+  explicit TextureCache(std::string kind) : kind_(std::move(kind)) {}
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
   void SetAssetsDir(std::filesystem::path assetsDir) { assetsDir_ = std::move(assetsDir); }
+  const std::filesystem::path& AssetsDir() const { return assetsDir_; }
   // The picture at the asset path ("textures/ui/coin.png"); nullptr when it cannot be read.
   const Picture* Find(const std::string& path);
   // A picture the window painted itself (premultiplied RGBA, row 0 at the top), uploaded and
@@ -39,6 +41,7 @@ class TextureCache {
  private:
   Picture Load(const std::string& path) const;
 
+  std::string kind_;
   std::filesystem::path assetsDir_;
   // A picture that failed stays here with texture 0, so it is reported only once.
   std::unordered_map<std::string, Picture> pictures_;

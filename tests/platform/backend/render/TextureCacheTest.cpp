@@ -1,7 +1,7 @@
 // Pictures that cannot be read, without a GPU: each is reported once in the form of a missing
 // picture and gives no texture, and a FIFO or a device in place of one is refused at once
 // instead of blocking the window.
-#include "platform/backend/ui/TextureCache.h"
+#include "platform/backend/render/TextureCache.h"
 
 #include <sys/stat.h>
 
@@ -36,7 +36,7 @@ TEST(TextureCacheTest, APictureThatIsNoReadableImageIsReportedOnceAsAMissingOne)
       {"folder.png", notRegular("folder.png")}, {"zero.png", notRegular("zero.png")},
       {"text.png", "unknown image type"},
   };
-  TextureCache cache;
+  TextureCache cache("UI picture");
   cache.SetAssetsDir(assets);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
