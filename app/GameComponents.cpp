@@ -44,6 +44,7 @@
 #include "platform/racing/RaceManager.h"
 #include "platform/racing/RaceStatistics.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/CarLogos.h"
 #include "platform/vehicle/EngineSound.h"
 #include "screens/Dunrik_LevelSelection.h"
 #include "screens/Dunrik_MainMenu.h"
@@ -104,6 +105,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &engine::Light::StaticType(),
            &engine::CutscenePlayer::StaticType(),
            &vehicle::CarController::StaticType(),
+           &vehicle::CarLogos::StaticType(),
            &vehicle::EngineSound::StaticType(),
        }) {
     registry.Register(*type);

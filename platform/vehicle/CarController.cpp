@@ -38,6 +38,7 @@ constexpr float kMaxSpringLoads = 4.0f;
 
 constexpr std::array<const char*, CarController::kWheelCount> kWheelNames = {"WheelFL", "WheelFR",
                                                                              "WheelRL", "WheelRR"};
+constexpr std::string_view kWheelSets = "Wheel Models";
 
 bool IsFront(int wheel) {
   return wheel < 2;
@@ -47,19 +48,14 @@ bool IsLeft(int wheel) {
   return wheel % 2 == 0;
 }
 
-// The first descendant of that name, preferring shown ones (the garage keeps spare wheel
-// sets hidden).
-engine::SceneObject* FindDescendant(const engine::SceneObject& root, std::string_view name,
-                                    bool shownOnly) {
+// The first descendant of that name.
+engine::SceneObject* FindDescendant(const engine::SceneObject& root, std::string_view name) {
   for (std::size_t i = 0; i < root.ChildCount(); ++i) {
     engine::SceneObject* child = root.Child(i);
-    if (shownOnly && !child->ActiveSelf()) {
-      continue;
-    }
     if (child->Name() == name) {
       return child;
     }
-    if (engine::SceneObject* found = FindDescendant(*child, name, shownOnly)) {
+    if (engine::SceneObject* found = FindDescendant(*child, name)) {
       return found;
     }
   }
@@ -153,14 +149,59 @@ engine::SceneObject* CarController::WheelModel(int wheel) const {
 }
 
 void CarController::SetWheelModel(int wheel, engine::SceneObject* model) {
-  if (wheel < 0 || wheel >= kWheelCount) {
+  if (wheel < 0 || wheel >= kWheelCount || model == WheelModel(wheel)) {
     return;
   }
   WheelMount& mount = wheelModels_[wheel];
+  if (engine::SceneObject* released = mount.model.Get()) {
+    released->LocalTransform().localPosition = mount.takenPosition;
+    released->LocalTransform().localRotation = mount.takenRotation;
+  }
   mount.model = model != nullptr ? model->Ref() : engine::ObjectRef();
   if (model != nullptr) {
     mount.restRotation = glm::inverse(Owner().Rotation()) * model->Rotation();
+    mount.takenPosition = model->LocalTransform().localPosition;
+    mount.takenRotation = model->LocalTransform().localRotation;
   }
+}
+
+engine::SceneObject* CarController::WheelSets() const {
+  return Owner().FindChild(kWheelSets);
+}
+
+int CarController::WheelSetCount() const {
+  const engine::SceneObject* sets = WheelSets();
+  return sets != nullptr ? static_cast<int>(sets->ChildCount()) : 0;
+}
+
+int CarController::ShownWheelSet() const {
+  const engine::SceneObject* sets = WheelSets();
+  const engine::SceneObject* wheel = WheelModel(0);
+  for (int i = 0; i < WheelSetCount() && wheel != nullptr; ++i) {
+    if (wheel->Parent() == sets->Child(static_cast<std::size_t>(i))) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+bool CarController::UseWheelSet(int index) {
+  engine::SceneObject* sets = WheelSets();
+  if (index < 0 || index >= WheelSetCount()) {
+    return false;
+  }
+  engine::SceneObject* chosen = sets->Child(static_cast<std::size_t>(index));
+  if (chosen->ChildCount() < kWheelCount) {
+    return false;
+  }
+  for (std::size_t i = 0; i < sets->ChildCount(); ++i) {
+    sets->Child(i)->SetActive(sets->Child(i) == chosen);
+  }
+  for (int wheel = 0; wheel < kWheelCount; ++wheel) {
+    SetWheelModel(wheel, chosen->Child(static_cast<std::size_t>(wheel)));
+  }
+  PlaceWheelModels();
+  return true;
 }
 
 float CarController::SteerLimit(float speedKmh) const {
@@ -256,11 +297,19 @@ bool CarController::Build() {
   return true;
 }
 
+// The shown set's wheels (the first set's when none is shown), or the wheels by name.
 void CarController::FindWheelModels() {
+  if (const engine::SceneObject* sets = WheelSets()) {
+    int shown = 0;
+    while (shown + 1 < WheelSetCount() &&
+           !sets->Child(static_cast<std::size_t>(shown))->ActiveSelf()) {
+      ++shown;
+    }
+    UseWheelSet(sets->Child(static_cast<std::size_t>(shown))->ActiveSelf() ? shown : 0);
+    return;
+  }
   for (int wheel = 0; wheel < kWheelCount; ++wheel) {
-    engine::SceneObject* model = FindDescendant(Owner(), kWheelNames[wheel], true);
-    SetWheelModel(wheel,
-                  model != nullptr ? model : FindDescendant(Owner(), kWheelNames[wheel], false));
+    SetWheelModel(wheel, FindDescendant(Owner(), kWheelNames[wheel]));
   }
 }
 

@@ -1,14 +1,20 @@
 // The car controller: a Bullet ray-cast vehicle on its object's rigid body and collider (the
 // chassis), driven by throttle, brake, steering and handbrake, with a control switch, and four
-// wheel models (descendants named "WheelFL", "WheelFR", "WheelRL", "WheelRR") that follow the
-// simulated wheels. Inputs are applied every physics step and the wheel models placed every
-// frame; a car whose control is switched off ignores its inputs and brakes to a standstill.
+// wheel models that follow the simulated wheels. Inputs are applied every physics step and the
+// wheel models placed every frame; a car whose control is switched off ignores its inputs and
+// brakes to a standstill.
+//
+// Wheel models: a car with a child named "Wheel Models" carries wheel sets, its children, each of
+// four wheel models (front-left, front-right, rear-left, rear-right, in that order); the wheels
+// move the set shown when the vehicle is built, or the one UseWheelSet shows. A car without it
+// moves its descendants named "WheelFL", "WheelFR", "WheelRL", "WheelRR".
 //
 // Axes: the car faces its object's +Z, +X is its right and +Y its up. A wheel model's authored
 // position is where its wheel centre sits with the spring unloaded; the suspension is attached
-// suspensionRestLength above it. A wheel model is a MeshKind::Wheel primitive whose axle is its
-// own X axis. The vehicle is built the first time the object is shown with its rigid body and
-// kept for the object's life; it takes part in the physics world only while shown.
+// suspensionRestLength above it (the places of the set shown when the vehicle is built are
+// kept; every set shares them). A wheel model's axle is its own X axis. The vehicle is built the
+// first time the object is shown with its rigid body and kept for the object's life; it takes part
+// in the physics world only while shown.
 #pragma once
 
 #include <array>
@@ -59,10 +65,19 @@ class CarController : public engine::Component {
 
   // Wheels in the order front-left, front-right, rear-left, rear-right.
   static constexpr int kWheelCount = 4;
-  // The model a wheel moves; empty when the car has none for it. The garage swaps wheel sets
-  // through SetWheelModel; the new model keeps its own authored rotation as its rest pose.
+  // The model a wheel moves; empty when the car has none for it.
   engine::SceneObject* WheelModel(int wheel) const;
+  // The new model keeps its pose of now as its rest pose; a model it replaces goes back to
+  // its own.
   void SetWheelModel(int wheel, engine::SceneObject* model);
+
+  // The children of "Wheel Models"; 0 when the car has none.
+  int WheelSetCount() const;
+  // The set whose wheels move; -1 when they are no set's.
+  int ShownWheelSet() const;
+  // Shows set index and hides the others, and moves set index's wheels from now on. False,
+  // changing nothing, when the car has no such set or it holds fewer than four wheel models.
+  bool UseWheelSet(int index);
   // The front wheels' steering angle now, radians; positive turns right.
   float SteerAngle() const { return steerAngle_; }
   // The widest steering angle at this speed, radians: maxSteerDegrees when slow, narrowing
@@ -116,9 +131,13 @@ class CarController : public engine::Component {
   struct WheelMount {
     engine::ObjectRef model;
     glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};  // relative to the car's rotation
+    // The model's own placement when it was taken, to put it back when it is let go.
+    glm::vec3 takenPosition{0.0f};
+    glm::quat takenRotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
 
   bool Build();
+  engine::SceneObject* WheelSets() const;
   void FindWheelModels();
   glm::vec3 WheelCentre(int wheel, const btRigidBody& chassis) const;
   void Register();
