@@ -1,5 +1,5 @@
-// Paints every picture the game's UI uses into the assets folder as small PNGs: the level
-// pictures (and their locked variants), the UI icons and the loss icons.
+// Paints every picture the game uses into the assets folder as small PNGs: the level pictures
+// (and their locked variants), the UI icons, the loss icons and the cars' logo decals.
 // Usage: md_texture_baker ASSETS_FOLDER. Run by hand when a picture changes; the PNGs are
 // kept in the repository, so builds and runs never paint them.
 #include <filesystem>
@@ -44,6 +44,20 @@ int main(int argc, char** argv) {
   for (const auto& [name, paint] : icons) {
     ok &= Write(assets, std::string("textures/ui/") + name + ".png", baker::kIconSize,
                 baker::kIconSize, paint);
+  }
+  const std::pair<const char*, Paint> logos[] = {{"badge_zippy", baker::PaintBadgeZippy},
+                                                 {"badge_arrow", baker::PaintBadgeArrow},
+                                                 {"badge_mule", baker::PaintBadgeMule},
+                                                 {"badge_ridge", baker::PaintBadgeRidge},
+                                                 {"badge_blaze", baker::PaintBadgeBlaze},
+                                                 {"flames", baker::PaintFlames},
+                                                 {"bolt", baker::PaintBolt},
+                                                 {"star", baker::PaintStar},
+                                                 {"checker", baker::PaintChecker},
+                                                 {"number", baker::PaintNumber}};
+  for (const auto& [name, paint] : logos) {
+    ok &= Write(assets, std::string("textures/logos/") + name + ".png", baker::kLogoSize,
+                baker::kLogoSize, paint);
   }
   for (int level = 1; level <= baker::kLevelCount; ++level) {
     for (const bool locked : {false, true}) {
