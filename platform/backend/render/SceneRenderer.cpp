@@ -157,9 +157,11 @@ void SceneRenderer::State::DrawShadows() {
   depth.Use();
   depth.Set("uSunViewProjection", sunViewProjection);
   // The sides turned away from the sun: half the pixels, and lit faces never shadow themselves.
+  // Pushed back by their slope as well, so a curved car body does not shadow itself in stripes
+  // where it turns away from the sun.
   glCullFace(GL_FRONT);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.0f, 2.0f);
+  glPolygonOffset(3.0f, 2.0f);
   for (const DrawBatch& batch : drawList.Shadow()) {
     meshes.DrawShadow(batch);
   }
