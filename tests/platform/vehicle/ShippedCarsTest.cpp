@@ -1,20 +1,24 @@
 // The shipped car templates on the controller: each loads cleanly and rests on its wheels,
 // carries its tag, layer and sirens, drives off briskly to its top speed, slows when the throttle
-// is released, brakes short, turns at full lock without rolling over and lands a jump on its
-// wheels.
+// is released, brakes short, turns at full lock without rolling over, lands a jump on its wheels,
+// parks on a slope and never passes a thin wall.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include <glm/geometric.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/racing/RaceStatistics.h"
+#include "platform/vehicle/CarLogos.h"
 #include "tests/platform/vehicle/CarTestKit.h"
 
 namespace {
 
 using cartest::CarController;
+using cartest::Heading;
 using cartest::HeadingDegrees;
 using cartest::kShippedCars;
 using cartest::RollDegrees;
@@ -38,12 +42,14 @@ TEST_F(ShippedCarsTest, EveryShippedCarLoadsCleanlyAndRestsOnItsFourWheels) {
     EXPECT_LE(body->mass, 1600.0f);
     EXPECT_LT(body->centerOfMass.y, shipped.GetComponent<engine::Collider>()->center.y)
         << "centre of mass lowered";
+    // A player's car carries its paint as the garage edits it; the others their plain gloss.
     const SceneObject* paint = shipped.FindChild("Body");
     ASSERT_NE(paint, nullptr);
     const engine::Material& material = paint->GetComponent<engine::MeshRenderer>()->material;
     EXPECT_TRUE(material.HasColor("_Color"));
     EXPECT_TRUE(material.HasColor("_EmissionColor"));
-    EXPECT_GT(material.GetFloat("_Glossiness"), 0.0f);
+    const bool player = shipped.Tag() == "Player";
+    EXPECT_GT(material.GetFloat(player ? "_ReflectionGlossiness" : "_Glossiness"), 0.0f);
 
     const auto* controller = shipped.GetComponent<CarController>();
     ASSERT_NE(controller, nullptr);
@@ -55,11 +61,66 @@ TEST_F(ShippedCarsTest, EveryShippedCarLoadsCleanlyAndRestsOnItsFourWheels) {
       const SceneObject* model = controller->WheelModel(wheel);
       ASSERT_NE(model, nullptr) << names[wheel];
       EXPECT_EQ(model->Name(), names[wheel]);
-      EXPECT_EQ(model->GetComponent<engine::MeshRenderer>()->mesh, engine::MeshKind::Wheel);
+      const auto* renderer = model->GetComponent<engine::MeshRenderer>();
+      EXPECT_TRUE(renderer->model != nullptr || renderer->mesh == engine::MeshKind::Wheel);
       EXPECT_NEAR(model->Position().y, controller->wheelRadius, 0.03f) << "on the road";
     }
     Engine().Remove(shipped);
     fixture.Frame();
+  }
+}
+
+TEST_F(ShippedCarsTest, EveryPlayerCarHasItsOwnModelWheelSetsAndLogos) {
+  std::set<const engine::Mesh*> bodies;
+  for (int index = 0; index < 5; ++index) {
+    const std::string path = "Cars/PlayerCar" + std::to_string(index);
+    SCOPED_TRACE(path);
+    const SceneObject& shipped = PlaceCar(path, {10.0f * index, 0.6f, 0});
+    const auto* body = shipped.FindChild("Body")->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(body->model, nullptr) << "a model, not a box";
+    EXPECT_TRUE(bodies.insert(body->model).second) << "a body of its own";
+    EXPECT_EQ(shipped.GetComponent<racing::RaceStatistics>()->MainMat.Get(), body)
+        << "the paint the garage edits is the body's";
+    ASSERT_NE(shipped.FindChild("Glass"), nullptr);
+
+    const auto& controller = *shipped.GetComponent<CarController>();
+    const SceneObject& sets = *shipped.FindChild("Wheel Models");
+    ASSERT_GE(sets.ChildCount(), 4u);
+    std::set<const engine::Mesh*> designs;
+    for (std::size_t set = 0; set < sets.ChildCount(); ++set) {
+      const SceneObject& wheels = *sets.Child(set);
+      SCOPED_TRACE(wheels.Name());
+      EXPECT_EQ(wheels.ActiveSelf(), set == 0) << "the first set is fitted, the rest hidden";
+      ASSERT_EQ(wheels.ChildCount(), 4u);
+      const char* names[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+      for (std::size_t wheel = 0; wheel < 4; ++wheel) {
+        const SceneObject& model = *wheels.Child(wheel);
+        EXPECT_EQ(model.Name(), names[wheel]);
+        EXPECT_EQ(model.LocalTransform().localPosition,
+                  sets.Child(0)->Child(wheel)->LocalTransform().localPosition)
+            << "every set sits where the physics wheels are";
+        const glm::vec3 size = model.LocalTransform().localScale;
+        EXPECT_NEAR(size.y / (2 * controller.wheelRadius), 1.0f, 0.06f)
+            << "a little bigger at most";
+        EXPECT_FLOAT_EQ(size.x, controller.wheelWidth);
+      }
+      designs.insert(wheels.Child(0)->GetComponent<engine::MeshRenderer>()->model);
+    }
+    EXPECT_EQ(designs.size(), sets.ChildCount()) << "no two sets alike";
+
+    const auto& logos = *shipped.GetComponent<vehicle::CarLogos>();
+    ASSERT_FALSE(logos.LogoMats.empty());
+    ASSERT_GE(logos.LogoCount(), 4);
+    std::set<std::string> pictures;
+    for (const vehicle::Logo& option : logos.Logos) {
+      EXPECT_EQ(option.Logos.size(), logos.LogoMats.size()) << "a texture per logo material";
+      pictures.insert(option.Logos.front());
+    }
+    EXPECT_EQ(pictures.size(), logos.Logos.size()) << "no two logos alike";
+    for (std::size_t k = 0; k < logos.LogoMats.size(); ++k) {
+      EXPECT_EQ(logos.LogoMats[k]->material.MainTexture(), logos.Logos.front().Logos[k])
+          << "the decals show the first logo until one is chosen";
+    }
   }
 }
 
@@ -223,6 +284,47 @@ TEST_F(ShippedCarsTest, ACarDrivenOverARampLandsOnItsWheels) {
     EXPECT_TRUE(controller.IsGrounded());
     EXPECT_GT(controller.SpeedKmh(), 60.0f);
     EXPECT_LT(std::abs(car->Position().x), 0.5f);
+    Engine().Remove(*car);
+  }
+}
+
+TEST_F(ShippedCarsTest, EveryShippedCarParksOnAGentleSlopeAlongOrAcrossIt) {
+  for (const char* path : kShippedCars) {
+    for (const float heading : {180.0f, 90.0f}) {
+      SCOPED_TRACE(std::string(path) + (heading > 100 ? " along" : " across"));
+      SceneObject& ground = Block("Slope", {0, 0, 0}, {40, 1, 80}, Tilt(-6));
+      // Set down square to the slope, as a car driven there and stopped stands.
+      car = Engine().Instantiate(
+          *Engine().Assets().LoadTemplate(path), nullptr,
+          engine::Engine::Placement{{0, 1.1f, 0}, Tilt(-6) * Heading(heading)});
+      if (auto* driver = car->GetComponent<racing::AIDriver>()) {
+        driver->SetDriving(false);
+      }
+      Seconds(3);
+      const glm::vec3 parked = car->Position();
+      Seconds(10);
+      EXPECT_LT(glm::length(car->Position() - parked), 0.01f) << "metres moved in 10 s";
+      EXPECT_TRUE(car->GetComponent<CarController>()->IsGrounded());
+      Engine().Remove(*car);
+      Engine().Remove(ground);
+      fixture.Frame();
+    }
+  }
+}
+
+TEST_F(ShippedCarsTest, NoShippedCarPassesAThinWallAtItsTopSpeed) {
+  Ground();
+  Block("Wall", {0, 1.5f, 40}, {60, 3, 0.1f});
+  for (const char* path : kShippedCars) {
+    SCOPED_TRACE(path);
+    CarController& controller = ReadyCar(path, {0, 0.6f, -1200});
+    controller.SetThrottle(1.0f);
+    float farthest = car->Position().z;
+    for (int frame = 0; frame < 45 * cartest::kFramesPerSecond; ++frame) {
+      fixture.Frame();
+      farthest = std::max(farthest, car->Position().z);
+    }
+    EXPECT_LT(farthest, 40.0f) << "the car's origin never reached the wall";
     Engine().Remove(*car);
   }
 }
