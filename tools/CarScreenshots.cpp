@@ -1,0 +1,258 @@
+// Draws each player car off screen on a sunny test ground and writes PNGs, for looking at the
+// models without playing: every wheel set with a logo each, every logo, the tail, the chase
+// camera's view, and the paint glossy, matt and glowing, and one contact sheet of them a car;
+// then each car in the first level, driven by the autopilot, as the chase camera shows it:
+// md_car_screenshots OUTPUT_FOLDER. Needs a display (Xvfb will do).
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <stb_image_write.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "app/HeadlessGame.h"
+#include "core/Dunrik_PlayerManager.h"
+#include "core/GameManager.h"
+#include "gameplay/Autopilot.h"
+#include "platform/backend/render/SceneRenderer.h"
+#include "platform/backend/window/OffscreenSurface.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/racing/RaceStatistics.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/CarLogos.h"
+
+namespace {
+
+constexpr backend::FrameSize kSize{1280, 720};
+constexpr int kCars = 5;
+// A sheet's cells: the middle of a shot at half size, four to a row.
+constexpr int kCellWidth = 480;
+constexpr int kCellHeight = 270;
+constexpr int kSheetColumns = 4;
+
+using Pixels = std::vector<std::uint8_t>;
+
+bool WritePng(const std::string& path, int width, int height, const Pixels& pixels) {
+  if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) == 0) {
+    std::cerr << "cannot write " << path << "\n";
+    return false;
+  }
+  std::cout << path << "\n";
+  return true;
+}
+
+// Shots side by side, each cell the middle of a shot averaged down two by two.
+class Sheet {
+ public:
+  void Add(const Pixels& shot) {
+    const int column = count_ % kSheetColumns;
+    const int row = count_ / kSheetColumns;
+    ++count_;
+    const int width = kSheetColumns * kCellWidth;
+    pixels_.resize(static_cast<std::size_t>(width) * kCellHeight * 4 * (row + 1), 0);
+    const int left = (kSize.width - 2 * kCellWidth) / 2;
+    const int top = (kSize.height - 2 * kCellHeight) / 2;
+    for (int y = 0; y < kCellHeight; ++y) {
+      for (int x = 0; x < kCellWidth; ++x) {
+        for (int c = 0; c < 4; ++c) {
+          int sum = 0;
+          for (int d = 0; d < 4; ++d) {
+            const int sx = left + 2 * x + d % 2;
+            const int sy = top + 2 * y + d / 2;
+            sum += shot[(static_cast<std::size_t>(sy) * kSize.width + sx) * 4 + c];
+          }
+          const std::size_t at = ((static_cast<std::size_t>(row) * kCellHeight + y) * width +
+                                  static_cast<std::size_t>(column) * kCellWidth + x) *
+                                     4 +
+                                 c;
+          pixels_[at] = static_cast<std::uint8_t>(sum / 4);
+        }
+      }
+    }
+  }
+  bool Write(const std::string& path) const {
+    const int rows = (count_ + kSheetColumns - 1) / kSheetColumns;
+    return WritePng(path, kSheetColumns * kCellWidth, rows * kCellHeight, pixels_);
+  }
+
+ private:
+  int count_ = 0;
+  Pixels pixels_;
+};
+
+class Studio {
+ public:
+  Studio(std::filesystem::path out, backend::OffscreenSurface& surface,
+         backend::SceneRenderer& renderer, HeadlessGame& game)
+      : out_(std::move(out)), surface_(surface), renderer_(renderer), game_(game) {
+    engine::Engine& engine = game_.Engine();
+    engine::SceneObject& ground = engine.CreateObject("Ground");
+    ground.SetPosition({0.0f, -0.5f, 0.0f});
+    ground.LocalTransform().localScale = {200.0f, 1.0f, 200.0f};
+    ground.AddComponent<engine::Collider>();
+    ground.AddComponent<engine::MeshRenderer>().material.SetColor("_Color",
+                                                                  {0.46f, 0.47f, 0.45f, 1.0f});
+    engine::SceneObject& sun = engine.CreateObject("Sun");
+    sun.SetRotation(glm::quat(glm::radians(glm::vec3(50.0f, -30.0f, 0.0f))));
+    sun.AddComponent<engine::Light>().kind = engine::LightKind::Directional;
+    camera_ = &engine.CreateObject("Camera");
+    camera_->SetTag("MainCamera");
+    camera_->AddComponent<engine::Camera>().fieldOfView = 40.0f;
+  }
+
+  // The camera at the place, looking at the point.
+  void LookFrom(const glm::vec3& eye, const glm::vec3& at) {
+    camera_->SetPosition(eye);
+    camera_->SetRotation(glm::quatLookAtLH(glm::normalize(at - eye), glm::vec3(0, 1, 0)));
+  }
+
+  bool Shoot(const std::string& name) {
+    game_.Frame();
+    surface_.Clear(0.0f, 0.0f, 0.0f);
+    renderer_.Render(game_.Engine(), kSize);
+    const Pixels pixels = surface_.ReadPixels();
+    sheet_.Add(pixels);
+    return WritePng((out_ / (name + ".png")).string(), kSize.width, kSize.height, pixels);
+  }
+  // The sheet of the shots since the last one.
+  bool WriteSheet(const std::string& name) {
+    const bool written = sheet_.Write((out_ / (name + ".png")).string());
+    sheet_ = Sheet();
+    return written;
+  }
+
+ private:
+  std::filesystem::path out_;
+  backend::OffscreenSurface& surface_;
+  backend::SceneRenderer& renderer_;
+  HeadlessGame& game_;
+  engine::SceneObject* camera_ = nullptr;
+  Sheet sheet_;
+};
+
+void ShootCar(Studio& studio, HeadlessGame& game, int index) {
+  const std::string name = "PlayerCar" + std::to_string(index);
+  const engine::Template* source = game.Engine().Assets().LoadTemplate("Cars/" + name);
+  if (source == nullptr) {
+    return;
+  }
+  engine::SceneObject* car = game.Engine().Instantiate(
+      *source, nullptr, engine::Engine::Placement{{0.0f, 0.6f, 0.0f}, glm::quat(1, 0, 0, 0)});
+  auto* driven = car->GetComponent<vehicle::CarController>();
+  auto* decals = car->GetComponent<vehicle::CarLogos>();
+  if (driven == nullptr || decals == nullptr || decals->LogoCount() == 0) {
+    std::cerr << name << " has no car controller or no logos\n";
+    return;
+  }
+  vehicle::CarController& controller = *driven;
+  vehicle::CarLogos& logos = *decals;
+  game.Frames(120);  // settled on its springs
+  const glm::vec3 middle(0.0f, 0.7f, 0.0f);
+  for (int set = 0; set < controller.WheelSetCount(); ++set) {
+    controller.UseWheelSet(set);
+    logos.ShowLogo(set % logos.LogoCount());
+    studio.LookFrom({-5.2f, 1.9f, 4.6f}, middle);
+    studio.Shoot(name + "_set" + std::to_string(set) + "_logo" +
+                 std::to_string(set % logos.LogoCount()));
+  }
+  controller.UseWheelSet(0);
+  for (int logo = 0; logo < logos.LogoCount(); ++logo) {
+    logos.ShowLogo(logo);
+    studio.LookFrom({6.5f, 1.3f, -0.4f}, middle);
+    studio.Shoot(name + "_logo" + std::to_string(logo) + "_side");
+  }
+  logos.ShowLogo(0);
+  studio.LookFrom({4.4f, 2.4f, -5.6f}, middle);
+  studio.Shoot(name + "_rear");
+  studio.LookFrom({0.0f, 5.5f, -9.0f}, middle);
+  studio.Shoot(name + "_chase");
+  engine::Material& paint = car->GetComponent<racing::RaceStatistics>()->MainMat->material;
+  struct Paint {
+    const char* name;
+    engine::Color color;
+    engine::Color emission;
+    float gloss;
+  };
+  const Paint paints[] = {{"gloss", {0.1f, 0.3f, 0.85f, 1}, {0, 0, 0, 1}, 1.0f},
+                          {"matt", {0.1f, 0.3f, 0.85f, 1}, {0, 0, 0, 1}, 0.0f},
+                          {"glow", {0.1f, 0.1f, 0.12f, 1}, {0.1f, 0.9f, 0.3f, 1}, 0.5f}};
+  for (const Paint& p : paints) {
+    paint.SetColor("_Color", p.color);
+    paint.SetColor("_EmissionColor", p.emission);
+    paint.SetFloat("_ReflectionGlossiness", p.gloss);
+    studio.LookFrom({-5.2f, 1.9f, 4.6f}, middle);
+    studio.Shoot(name + "_paint_" + p.name);
+  }
+  studio.WriteSheet(name + "_sheet");
+  game.Engine().Remove(*car);
+  game.Frames(2);
+}
+
+// The car chosen and driven off in the first level, the level's own camera behind it.
+void ShootInLevel(Studio& studio, HeadlessGame& game, int index) {
+  engine::Engine& engine = game.Engine();
+  Dunrik_PlayerManager::Instance(engine).UnlockPlayer(index);
+  engine.Settings().SetInt("CurrentPlayer", index);
+  GameManager::Instance().CurrentMode = "Default";
+  GameManager::Instance().CurrentLevel = 1;
+  engine.LoadScene("GamePlay");
+  game.Frames(120);
+  const std::string problem = game.Click("Canvas/HUD/ObjectivePanel/Ok");
+  if (!problem.empty()) {
+    std::cerr << "no level to drive in: " << problem << "\n";
+    return;
+  }
+  Autopilot::Set(true);
+  game.Wait(5.0);
+  studio.Shoot("PlayerCar" + std::to_string(index) + "_level");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: md_car_screenshots OUTPUT_FOLDER\n";
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  std::filesystem::create_directories(out);
+  // A throwaway data folder, so a player's save is never touched.
+  char dataHome[] = "/tmp/md-cars-XXXXXX";
+  if (mkdtemp(dataHome) == nullptr) {
+    return 1;
+  }
+  setenv("XDG_DATA_HOME", dataHome, 1);
+  backend::OffscreenSurface surface;
+  std::string error;
+  if (!surface.Open(kSize, error)) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  HeadlessGame game(std::filesystem::path(MD_ASSETS_DIR));
+  backend::SceneRenderer renderer;
+  if (!renderer.Init(error)) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  Studio studio(out, surface, renderer, game);
+  for (int index = 0; index < kCars; ++index) {
+    ShootCar(studio, game, index);
+  }
+  game.Start("PlayerSelection");
+  for (int index = 0; index < kCars; ++index) {
+    ShootInLevel(studio, game, index);
+  }
+  studio.WriteSheet("levels_sheet");
+  std::filesystem::remove_all(dataHome);
+  return 0;
+}
