@@ -84,6 +84,7 @@ def hatchback(wheels, physics, largest):
     bodies.bumper(body, -1.94, 0.38, 0.84, 0.18, 0.14)
     bodies.grille(body, 1.951, 0.46, 0.56, 0.38, 1.0)
     bodies.plate(body, -1.951, 0.60, -1.0)
+    bodies.grille(body, -1.951, 0.73, 0.87, 0.8, -1.0)  # the dark band the tail lamps sit in
     bodies.mirrors(body, 0.85, 1.02, 0.86)
     body.add(solids.box((0.0, 1.44, -1.10), (1.3, 0.05, 0.24), PAINT))  # roof spoiler
     return Looks(body, lamps(1.95, -1.95, 0.56, 0.63, 0.62, 0.80), (0.64, -0.15), 0.46, 0.86)
