@@ -102,6 +102,8 @@ std::string HeadlessGame::Click(std::string_view path) {
       return "'" + std::string(path) + "' is hidden";
     case engine::PressResult::NotInteractable:
       return "'" + std::string(path) + "' is not interactable";
+    case engine::PressResult::Covered:
+      return "'" + std::string(path) + "' is covered by a tutorial step pointing elsewhere";
   }
   return {};
 }

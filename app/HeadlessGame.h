@@ -38,7 +38,8 @@ class HeadlessGame {
   void Wait(double seconds);
 
   // Presses the button or tick box at the path as the window would: not while a full-screen
-  // advertisement covers the screen. Empty on success, else the reason.
+  // advertisement covers the screen, nor while a tutorial step's spotlight lies over it.
+  // Empty on success, else the reason.
   std::string Click(std::string_view path);
 
  private:

@@ -20,6 +20,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScrollSnapList.h"
 #include "platform/engine/Slider.h"
+#include "platform/engine/Spotlight.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Toggle.h"
 
@@ -232,17 +233,19 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
   return Bad("unknown command '" + std::string(command) + "'");
 }
 
-// Shown and, for a button or a tick box, interactable: what a press needs.
+// Shown and, for a button or a tick box, interactable and not under a tutorial step's
+// spotlight: what a press needs.
 bool ScriptRunner::Pressable(std::string_view path) {
   const engine::SceneObject* object = game_.Engine().FindByPath(path);
   if (object == nullptr || !object->ActiveInHierarchy()) {
     return false;
   }
+  const bool covered = engine::Spotlight::Covers(game_.Engine(), *object);
   if (const auto* button = object->GetComponent<engine::Button>()) {
-    return button->interactable;
+    return button->interactable && !covered;
   }
   if (const auto* toggle = object->GetComponent<engine::Toggle>()) {
-    return toggle->interactable;
+    return toggle->interactable && !covered;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Spotlight.h"
 
 namespace engine {
 
@@ -19,6 +20,9 @@ PressResult Button::Press() {
   }
   if (!interactable) {
     return PressResult::NotInteractable;
+  }
+  if (Spotlight::Covers(GetEngine(), Owner())) {
+    return PressResult::Covered;
   }
   onClick.Invoke();
   return PressResult::Pressed;

@@ -1,6 +1,6 @@
 // A UI button: pressing it runs its click event (authored calls, then code actions) when the
-// button is shown and interactable. The window's pointer and the headless script press it
-// through the same call.
+// button is shown and interactable and no tutorial step's spotlight lies over it (Spotlight).
+// The window's pointer and the headless script press it through the same call.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class PressResult { Pressed, Hidden, NotInteractable };
+enum class PressResult { Pressed, Hidden, NotInteractable, Covered };
 
 class Button : public Component {
  public:

@@ -16,6 +16,9 @@ enum class Key { Back, Handbrake };
 // Throttle -1 (full reverse) to 1, Brake 0 to 1, Steer -1 (left) to 1 (right).
 enum class Axis { Throttle, Brake, Steer };
 
+// The device the player drives and moves the highlight with.
+enum class InputDevice { Keyboard, Gamepad };
+
 std::optional<Key> KeyFromName(std::string_view name);
 std::optional<Axis> AxisFromName(std::string_view name);
 
@@ -34,6 +37,10 @@ class InputState {
   // the last finished frame, so it holds between frames, where the window reads its keys.
   void ClaimDriving() { drivenNow_ = true; }
   bool IsDriven() const { return driven_; }
+  // The device the player used last: the window says so on each of its key and gamepad events,
+  // so messages can name the keys the player has at hand. The keyboard until told otherwise.
+  void SetDevice(InputDevice device) { device_ = device; }
+  InputDevice Device() const { return device_; }
   // Called by the engine at the end of every frame.
   void EndFrame() {
     pressed_.fill(false);
@@ -50,6 +57,7 @@ class InputState {
   std::array<float, kAxisCount> axes_{};
   bool drivenNow_ = false;
   bool driven_ = false;
+  InputDevice device_ = InputDevice::Keyboard;
 };
 
 }  // namespace engine

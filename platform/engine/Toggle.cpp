@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Spotlight.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ PressResult Toggle::Press() {
   }
   if (!interactable) {
     return PressResult::NotInteractable;
+  }
+  if (Spotlight::Covers(GetEngine(), Owner())) {
+    return PressResult::Covered;
   }
   SetIsOn(!isOn);
   return PressResult::Pressed;

@@ -13,7 +13,8 @@ class Toggle : public Component {
   static const ComponentType& StaticType();
   const ComponentType& Type() const override { return StaticType(); }
 
-  // The pointer's and the script's press: flips the state when shown and interactable.
+  // The pointer's and the script's press: flips the state when shown and interactable and no
+  // spotlight lies over it.
   PressResult Press();
   // Both set the state; only SetIsOn notifies, and only when it changed.
   void SetIsOn(bool value);

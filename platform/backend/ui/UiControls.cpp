@@ -8,6 +8,7 @@
 #include "platform/engine/Dialog.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Slider.h"
+#include "platform/engine/Spotlight.h"
 #include "platform/engine/Toggle.h"
 
 namespace backend {
@@ -69,7 +70,8 @@ bool StepSlider(engine::SceneObject& control, int steps) {
 std::vector<const UiItem*> ReachableControls(const std::vector<UiItem>& items) {
   std::vector<const UiItem*> reachable;
   for (const UiItem& item : items) {
-    if (item.control != item.object || !IsInteractable(*item.object)) {
+    // A spotlight's lifted copy stands where its control does: the control is counted once.
+    if (item.lifted || item.control != item.object || !IsInteractable(*item.object)) {
       continue;
     }
     if (ControlAt(items, Centre(item.rect)) == item.object) {
@@ -92,6 +94,13 @@ engine::SceneObject* DialogStart(const engine::Engine& engine, const std::vector
   }
   engine::SceneObject& control = dialog->closeButton->Owner();
   return IsReachable(items, &control) ? &control : nullptr;
+}
+
+engine::SceneObject* SpotlightStart(const engine::Engine& engine,
+                                    const std::vector<UiItem>& items) {
+  const engine::Spotlight* spotlight = engine::Spotlight::Topmost(engine);
+  engine::SceneObject* target = spotlight != nullptr ? spotlight->Target() : nullptr;
+  return IsReachable(items, target) ? target : nullptr;
 }
 
 engine::SceneObject* NextHighlight(const std::vector<UiItem>& items,

@@ -33,6 +33,12 @@ bool IsReachable(const std::vector<UiItem>& items, const engine::SceneObject* co
 // dialog has no close control a player can reach.
 engine::SceneObject* DialogStart(const engine::Engine& engine, const std::vector<UiItem>& items);
 
+// Where the highlight goes when it is on no reachable control while a tutorial step's spotlight
+// is shown: the control it points at, so Enter or A presses what the step asks for. nullptr
+// when the spotlight points at nothing a player can reach (a dialog over it, a step that only
+// explains).
+engine::SceneObject* SpotlightStart(const engine::Engine& engine, const std::vector<UiItem>& items);
+
 // The control the highlight moves to from current in the direction (dx right, dy down the
 // screen). With no current highlight among the reachable controls: the largest of them.
 // nullptr when no control is reachable; current when none lies in that direction.

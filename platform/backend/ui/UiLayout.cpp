@@ -16,6 +16,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScrollSnapList.h"
 #include "platform/engine/Slider.h"
+#include "platform/engine/Spotlight.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Toggle.h"
 
@@ -100,13 +101,59 @@ struct Clip {
 
 class Collector {
  public:
-  explicit Collector(std::vector<UiItem>& items) : items_(items) {}
+  Collector(std::vector<UiItem>& items, const engine::Engine& engine) : items_(items) {
+    spotlight_ = engine::Spotlight::Topmost(engine);
+    target_ = spotlight_ != nullptr ? spotlight_->Target() : nullptr;
+  }
 
   void Visit(engine::SceneObject& object, const engine::UiRect& parentRect, Placement placement,
              engine::SceneObject* control, const Clip& clip, bool inDialog) {
     if (!object.ActiveSelf()) {
       return;
     }
+    const std::size_t begin = items_.size();
+    VisitShown(object, parentRect, placement, control, clip, inDialog);
+    if (&object == target_) {
+      targetItems_ = {begin, items_.size()};
+    }
+  }
+
+  // Lifts the spotlight's target over the spotlight's dim and rings it; once every object is
+  // visited.
+  void LiftSpotlightTarget() {
+    if (spotlight_ == nullptr || targetItems_.first == targetItems_.second) {
+      return;
+    }
+    UiItem ring;
+    ring.object = &spotlight_->Owner();
+    ring.rect = items_[targetItems_.first].rect;
+    ring.ring = spotlight_;
+    // A target drawn after the spotlight is over it already.
+    if (targetItems_.first >= spotlightEnd_) {
+      ring.inDialog = items_[targetItems_.second - 1].inDialog;
+      items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(targetItems_.second), ring);
+      return;
+    }
+    const bool inDialog = spotlightEnd_ > 0 && items_[spotlightEnd_ - 1].inDialog;
+    std::vector<UiItem> lifted(items_.begin() + static_cast<std::ptrdiff_t>(targetItems_.first),
+                               items_.begin() + static_cast<std::ptrdiff_t>(targetItems_.second));
+    for (UiItem& copy : lifted) {
+      copy.lifted = true;
+      copy.inDialog = inDialog;
+      if (!spotlight_->targetTakesPresses) {
+        copy.control = nullptr;
+      }
+    }
+    ring.inDialog = inDialog;
+    lifted.push_back(ring);
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(spotlightEnd_), lifted.begin(),
+                  lifted.end());
+  }
+
+ private:
+  void VisitShown(engine::SceneObject& object, const engine::UiRect& parentRect,
+                  Placement placement, engine::SceneObject* control, const Clip& clip,
+                  bool inDialog) {
     const UiParts parts = PartsOf(object);
     const engine::UiRect rect = parts.rect ? parts.rect->Resolve(parentRect) : parentRect;
     if (parts.appear != nullptr) {
@@ -120,6 +167,9 @@ class Collector {
     }
     inDialog = inDialog || parts.dialog != nullptr;
     Add(object, parts, rect, placement, control, clip, inDialog);
+    if (spotlight_ != nullptr && &object == &spotlight_->Owner()) {
+      spotlightEnd_ = items_.size();
+    }
     const engine::ScrollSnapList* list = parts.scrollList;
     if (list == nullptr) {
       for (std::size_t i = 0; i < object.ChildCount(); ++i) {
@@ -135,7 +185,6 @@ class Collector {
     }
   }
 
- private:
   void Add(engine::SceneObject& object, const UiParts& parts, const engine::UiRect& rect,
            const Placement& placement, engine::SceneObject* control, const Clip& clip,
            bool inDialog) {
@@ -163,6 +212,10 @@ class Collector {
   }
 
   std::vector<UiItem>& items_;
+  const engine::Spotlight* spotlight_ = nullptr;
+  const engine::SceneObject* target_ = nullptr;
+  std::size_t spotlightEnd_ = 0;  // where the items drawn over the spotlight's own begin
+  std::pair<std::size_t, std::size_t> targetItems_{0, 0};
 };
 
 }  // namespace
@@ -191,13 +244,14 @@ glm::vec2 UiFrame::ToReference(const glm::vec2& pixel) const {
 
 std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2& reference) {
   std::vector<UiItem> items;
-  Collector collector(items);
+  Collector collector(items, engine);
   const engine::UiRect screen{{0.0f, 0.0f}, reference};
   for (const engine::Scene* scene : engine.LoadedScenes()) {
     for (std::size_t i = 0; i < scene->RootCount(); ++i) {
       collector.Visit(*scene->Root(i), screen, Placement{}, nullptr, Clip{}, false);
     }
   }
+  collector.LiftSpotlightTarget();
   return items;
 }
 

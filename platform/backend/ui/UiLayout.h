@@ -1,6 +1,8 @@
 // Where the shown UI objects of the loaded scenes lie on screen this moment, in draw order
 // (scene order: parents before children, later siblings on top), and which one takes a
 // pointer. A scroll-snap list's panels stand where the list's row puts them, cut to the list.
+// The control a tutorial step's spotlight points at (engine::Spotlight) comes again right after
+// the spotlight's own dimming image, lifted over it, followed by the ring round it.
 // Rebuilt for every frame and every pointer event, never kept across a frame: the engine may free
 // objects between them.
 #pragma once
@@ -21,6 +23,7 @@ class Minimap;
 class SceneObject;
 class ScrollSnapList;
 class Slider;
+class Spotlight;
 class Text;
 }  // namespace engine
 
@@ -63,6 +66,11 @@ struct UiItem {
   engine::UiRect clip;
   // The object or an ancestor is a dialog (engine::Dialog): drawn over the top banner.
   bool inDialog = false;
+  // A copy of a spotlight's target drawn over the spotlight's dim; the control it belongs to
+  // only while the spotlight lets the target take presses.
+  bool lifted = false;
+  // The ring round a spotlight's target (rect is the target's): drawn, never hit.
+  const engine::Spotlight* ring = nullptr;
 };
 
 // The first item of a shown dialog: everything before it is the screen beneath the dialogs.

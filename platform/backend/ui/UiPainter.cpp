@@ -11,6 +11,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScrollSnapList.h"
 #include "platform/engine/Slider.h"
+#include "platform/engine/Spotlight.h"
 #include "platform/engine/Text.h"
 
 namespace backend {
@@ -26,6 +27,10 @@ constexpr float kTextShare = 0.6f;
 constexpr float kLabelShare = 0.5f;
 constexpr float kTextInset = 8.0f;
 constexpr float kHighlightWidth = 4.0f;
+// A spotlight's ring stands this far outside its control and breathes out by kRingPulse.
+constexpr float kRingGap = 12.0f;
+constexpr float kRingWidth = 6.0f;
+constexpr float kRingPulse = 8.0f;
 // Texts longer than this read as paragraphs and use the regular weight.
 constexpr std::size_t kParagraphLength = 48;
 
@@ -118,6 +123,10 @@ void UiPainter::Paint(ImDrawList& list, std::span<const UiItem> items, const UiF
             : 0.0f;
     const ImVec2 min{std::round(topLeft.x), std::round(topLeft.y) + dy};
     const ImVec2 max{std::round(bottomRight.x), std::round(bottomRight.y) + dy};
+    if (item.ring != nullptr) {
+      PaintRing(list, item, min, max, interaction);
+      continue;
+    }
     // The looks change the control's own image and label, not the pictures on it.
     const bool own = item.control == item.object;
     if (item.clipped) {
@@ -251,6 +260,26 @@ void UiPainter::PaintHighlight(ImDrawList& list, const UiItem& item,
   list.AddRect(ImVec2(topLeft.x - grow, topLeft.y - grow),
                ImVec2(bottomRight.x + grow, bottomRight.y + grow + lip), color,
                std::min(kCornerRadius * px, shortSide * 0.3f) + grow, 0, grow);
+}
+
+void UiPainter::PaintRing(ImDrawList& list, const UiItem& item, ImVec2 min, ImVec2 max,
+                          const UiInteraction& interaction) {
+  const float px = frame_->scale;
+  const float pulse = 0.5f + 0.5f * static_cast<float>(std::sin(interaction.seconds * 4.0));
+  const float grow = (kRingGap + kRingPulse * pulse) * px;
+  const engine::Color color = item.ring->ringColor;
+  const float shortSide = std::min(max.x - min.x, max.y - min.y);
+  const float rounding = std::min(kCornerRadius * px, shortSide * 0.3f) + grow;
+  const ImVec2 outerMin{min.x - grow, min.y - grow};
+  // Round the control's lip too.
+  const ImVec2 outerMax{max.x + grow, max.y + grow + kButtonLip * px};
+  // A soft halo outside a solid band, so the ring reads on dark and light screens alike.
+  engine::Color halo = color;
+  halo.a *= 0.35f * (1.0f - pulse) + 0.15f;
+  list.AddRect(ImVec2(outerMin.x - kRingWidth * px, outerMin.y - kRingWidth * px),
+               ImVec2(outerMax.x + kRingWidth * px, outerMax.y + kRingWidth * px), ToImColor(halo),
+               rounding + kRingWidth * px, 0, kRingWidth * px);
+  list.AddRect(outerMin, outerMax, ToImColor(color), rounding, 0, kRingWidth * px);
 }
 
 }  // namespace backend

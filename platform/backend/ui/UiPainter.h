@@ -1,7 +1,8 @@
 // Paints the collected UI items into a Dear ImGui draw list: images (picture or plain colour,
 // tinted, filled from the left), control looks (hovered brighter, pressed darker and sunk,
 // not interactable greyed), texts, plain sliders, colour pickers, the panels of scroll-snap
-// lists cut to their list, the HUD's minimaps and direction arrows and the navigation highlight.
+// lists cut to their list, the HUD's minimaps and direction arrows, the ring of a tutorial
+// step's spotlight and the navigation highlight.
 #pragma once
 
 #include <span>
@@ -42,6 +43,8 @@ class UiPainter {
   void PaintSlider(ImDrawList& list, const UiItem& item, ImVec2 min, ImVec2 max);
   void PushClip(ImDrawList& list, const engine::UiRect& clip) const;
   void PaintHighlight(ImDrawList& list, const UiItem& item, const UiInteraction& interaction);
+  void PaintRing(ImDrawList& list, const UiItem& item, ImVec2 min, ImVec2 max,
+                 const UiInteraction& interaction);
 
   TextureCache& textures_;
   UiText& text_;

@@ -223,6 +223,13 @@ void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSecon
   const std::vector<UiItem> items = state_->Items(engine);
   UiInteraction interaction;
   interaction.seconds = state_->seconds;
+  // A tutorial step that points at a control brings the highlight to it, as the ring does the
+  // eye; it stays wherever the player moves it next.
+  if (!IsReachable(items, state_->highlighted.Get())) {
+    if (engine::SceneObject* target = SpotlightStart(engine, items)) {
+      state_->highlighted = target->Ref();
+    }
+  }
   // A panel that came over the highlighted control hides its highlight too.
   if (IsReachable(items, state_->highlighted.Get())) {
     interaction.highlighted = state_->highlighted.Get();

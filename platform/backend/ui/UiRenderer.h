@@ -43,8 +43,9 @@ class UiRenderer {
   // screen), step it in reading order (Tab: steps forward, negative back), press it. Sideways,
   // a highlighted slider, list or picker steps instead; a press on a picker picks the channel
   // its steps move. With no highlight a dialog's highlight starts on its close control, which a
-  // press presses at once; elsewhere a press first shows the highlight. A full-screen
-  // advertisement takes each of them first.
+  // press presses at once; elsewhere a press first shows the highlight, except on a tutorial
+  // step's spotlight, which has it on the control it points at from its first frame. A
+  // full-screen advertisement takes each of them first.
   void Navigate(engine::Engine& engine, int dx, int dy);
   void StepHighlight(engine::Engine& engine, int steps);
   void PressHighlighted(engine::Engine& engine);

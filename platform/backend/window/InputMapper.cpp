@@ -84,6 +84,7 @@ void InputMapper::HandleEvent(const SDL_Event& event, float pointerScale) {
 }
 
 void InputMapper::HandleKey(const SDL_KeyboardEvent& key, bool down) {
+  engine_.Input().SetDevice(engine::InputDevice::Keyboard);
   if (down) {
     NavigateByKey(key);
   }
@@ -176,8 +177,13 @@ void InputMapper::HandlePointer(const SDL_Event& event, float pointerScale) {
 }
 
 void InputMapper::HandleButton(const SDL_ControllerButtonEvent& button, bool down) {
+  engine_.Input().SetDevice(engine::InputDevice::Gamepad);
   if (button.button == SDL_CONTROLLER_BUTTON_B) {
     SetKey(engine::Key::Back, down);
+    return;
+  }
+  if (button.button == SDL_CONTROLLER_BUTTON_X) {
+    SetKey(engine::Key::Handbrake, down);
     return;
   }
   if (!down) {
@@ -217,7 +223,11 @@ void InputMapper::HandleStick(const SDL_ControllerAxisEvent& motion) {
       leftTrigger_ = PastDeadZone(value, kTriggerDeadZone);
       break;
     default:
-      break;
+      return;
+  }
+  // A stick at rest sends small moves too: only a deliberate one says the gamepad is in use.
+  if (PastDeadZone(value, kStickDeadZone) != 0.0f) {
+    engine_.Input().SetDevice(engine::InputDevice::Gamepad);
   }
 }
 

@@ -2,7 +2,8 @@
 // smoothly (KeyboardAxes), Space and Escape into the handbrake and back keys, the mouse into the
 // UI's pointer, the keyboard into UI navigation (arrows and Tab move the highlight, Enter presses
 // it; the arrows only while no player's car takes them), gamepads (SDL's game-controller
-// interface) into the same axes, keys and UI navigation, and the window's focus into the app's.
+// interface) into the same axes, keys (X is the handbrake) and UI navigation, and the window's
+// focus into the app's. The device of the last key or gamepad event is the one in use.
 // Main thread: fed every event, then Update once a frame.
 #pragma once
 
