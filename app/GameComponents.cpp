@@ -38,6 +38,7 @@
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/ScrollSnapList.h"
 #include "platform/engine/Slider.h"
+#include "platform/engine/Spotlight.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Toggle.h"
 #include "platform/racing/AIDriver.h"
@@ -52,6 +53,13 @@
 #include "screens/Dunrik_SplashScreen.h"
 #include "screens/LevelListItem.h"
 #include "screens/ModeItem.h"
+#include "tutorials/ButtonTutorial.h"
+#include "tutorials/CarWatcher.h"
+#include "tutorials/DeviceText.h"
+#include "tutorials/GameTutorial.h"
+#include "tutorials/InstructionTutorial.h"
+#include "tutorials/TutorialManager.h"
+#include "tutorials/TutorialReplay.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   for (const engine::ComponentType* type : {
@@ -66,6 +74,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &engine::ScrollSnapList::StaticType(),
            &engine::ColorPicker::StaticType(),
            &engine::Dialog::StaticType(),
+           &engine::Spotlight::StaticType(),
            &engine::Minimap::StaticType(),
            &engine::DirectionArrow::StaticType(),
            &engine::AudioSource::StaticType(),
@@ -78,6 +87,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &Dunrik_MainMenu::StaticType(),
            &ModeItem::StaticType(),
            &LevelListItem::StaticType(),
+           &TutorialManager::StaticType(),
+           &ButtonTutorial::StaticType(),
+           &InstructionTutorial::StaticType(),
+           &TutorialReplay::StaticType(),
+           &DeviceText::StaticType(),
+           &GameTutorial::StaticType(),
+           &CarWatcher::StaticType(),
            &Dunrik_GameController::StaticType(),
            &NumberCounter::StaticType(),
            &RaceResult::StaticType(),

@@ -74,6 +74,12 @@ void GameManager::UnregisterLevel(const ActiveLevel& level) {
   }
 }
 
+void GameManager::UnregisterLesson(const DrivingLesson& lesson) {
+  if (lesson_ == &lesson) {
+    lesson_ = nullptr;
+  }
+}
+
 LevelRun* GameManager::LoadedRun() const {
   if (level_ == nullptr) {
     // The controller sits on the scene object tagged so.

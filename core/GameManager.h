@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ActiveLevel.h"
+#include "core/DrivingLesson.h"
 
 namespace engine {
 class Engine;
@@ -42,6 +43,11 @@ class GameManager {
   void UnregisterLevel(const ActiveLevel& level);
   // The registered level, or nullptr while no gameplay scene is loaded.
   ActiveLevel* Level() const { return level_; }
+  // The driving lesson of the level being played registers itself the same way, while it
+  // watches the car; nullptr without one.
+  void RegisterLesson(DrivingLesson& lesson) { lesson_ = &lesson; }
+  void UnregisterLesson(const DrivingLesson& lesson);
+  DrivingLesson* Lesson() const { return lesson_; }
 
   // Reports of the level being played, for code that has no task manager at hand; they forward
   // to the registered level's run (LevelRun). Without one they log an error and change nothing.
@@ -58,4 +64,5 @@ class GameManager {
   LevelRun* LoadedRun() const;
 
   ActiveLevel* level_ = nullptr;
+  DrivingLesson* lesson_ = nullptr;
 };

@@ -53,6 +53,7 @@ class CarController : public engine::Component {
   void SetSteer(float value);
   // Locks the rear wheels and loosens their grip, so the tail swings out in a turn.
   void SetHandbrake(bool on) { handbrake_ = on; }
+  bool HandbrakeOn() const { return handbrake_; }
   // The control switch (a police car waits with it off until a chase starts).
   void SetControl(bool on) { control = on; }
   bool HasControl() const { return control; }

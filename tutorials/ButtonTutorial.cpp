@@ -1,0 +1,45 @@
+#include "tutorials/ButtonTutorial.h"
+
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+
+const engine::ComponentType& ButtonTutorial::StaticType() {
+  static const engine::ComponentType type =
+      engine::ComponentType::Define<ButtonTutorial>("ButtonTutorial")
+          .RequiredField("btn", &ButtonTutorial::btn);
+  return type;
+}
+
+void ButtonTutorial::OnCreate() {
+  Attach();
+}
+
+void ButtonTutorial::CheckIfHappening() {
+  if (Attach()) {
+    return;
+  }
+  engine::LogError("The tutorial step '" + Owner().Path() + "' has no button at '" + btn +
+                   "'; it ends at once");
+  CompleteTutorial();
+}
+
+bool ButtonTutorial::Attach() {
+  if (button_) {
+    return true;
+  }
+  engine::SceneObject* object = GetEngine().FindByPath(btn);
+  engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+  if (button == nullptr) {
+    return false;
+  }
+  button_ = engine::ComponentRef<engine::Button>(object->Ref(), button);
+  // The step may go before its button does: the handler holds it by reference.
+  button->onClick.AddAction([self = engine::ComponentRef<ButtonTutorial>(Owner().Ref(), this)] {
+    if (ButtonTutorial* step = self.Get()) {
+      step->CompleteTutorial();
+    }
+  });
+  return true;
+}

@@ -1,0 +1,127 @@
+#include "tutorials/CarWatcher.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "core/GameManager.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Rigidbody.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/vehicle/CarController.h"
+
+namespace {
+
+// Rolling, for a steering angle to count as steering.
+constexpr float kRollingKmh = 3.0f;
+
+}  // namespace
+
+const engine::ComponentType& CarWatcher::StaticType() {
+  static const engine::ComponentType type = engine::ComponentType::Define<CarWatcher>("CarWatcher")
+                                                .RequiredField("lesson", &CarWatcher::lesson)
+                                                .RequiredField("asks", &CarWatcher::asks)
+                                                .Field("gate", &CarWatcher::gate)
+                                                .Field("speedKmh", &CarWatcher::speedKmh)
+                                                .Field("steerDegrees", &CarWatcher::steerDegrees)
+                                                .Field("steerSeconds", &CarWatcher::steerSeconds)
+                                                .Field("stopKmh", &CarWatcher::stopKmh)
+                                                .Field("reverseKmh", &CarWatcher::reverseKmh)
+                                                .Field("slideSpeed", &CarWatcher::slideSpeed);
+  return type;
+}
+
+void CarWatcher::OnStart() {
+  GameManager::Instance().RegisterLesson(*this);
+}
+
+void CarWatcher::OnRemove() {
+  GameManager::Instance().UnregisterLesson(*this);
+}
+
+LessonAsk CarWatcher::Asked() const {
+  const GameTutorial* tutorial = lesson.Get();
+  if (tutorial == nullptr || tutorial->Finished()) {
+    return LessonAsk::Nothing;
+  }
+  const int expected = tutorial->Expected();
+  if (expected < 1 || expected > static_cast<int>(asks.size())) {
+    return LessonAsk::Wait;
+  }
+  return asks[static_cast<std::size_t>(expected - 1)];
+}
+
+std::optional<glm::vec3> CarWatcher::GatePoint() const {
+  if (const engine::SceneObject* object = gate.Get()) {
+    return object->Position();
+  }
+  return std::nullopt;
+}
+
+vehicle::CarController* CarWatcher::Car() const {
+  engine::SceneObject* car = GetEngine().FindWithTag("Player");
+  return car != nullptr ? car->GetComponent<vehicle::CarController>() : nullptr;
+}
+
+void CarWatcher::OnUpdate() {
+  const LessonAsk ask = Asked();
+  engine::SetShown(gate, ask == LessonAsk::ReachGate);
+  GameTutorial* tutorial = lesson.Get();
+  vehicle::CarController* car = Car();
+  // A frozen clock (the pause menu) takes no answers: the car stands still then.
+  if (tutorial == nullptr || car == nullptr || GetEngine().Time().Delta().value <= 0.0) {
+    return;
+  }
+  const int expected = tutorial->Expected();
+  if (expected != watched_) {
+    watched_ = expected;
+    steerHeld_ = 0.0f;
+    stopped_ = false;
+  }
+  if (expected > 0 && Answers(ask, *car)) {
+    tutorial->ShowInstruction(expected);
+  }
+}
+
+bool CarWatcher::Answers(LessonAsk ask, const vehicle::CarController& car) {
+  const float speed = car.SpeedKmh();
+  switch (ask) {
+    case LessonAsk::Accelerate:
+      return speed >= speedKmh;
+    case LessonAsk::Steer: {
+      const bool steering = std::fabs(car.SteerAngle()) >= glm::radians(steerDegrees) &&
+                            std::fabs(speed) >= kRollingKmh;
+      steerHeld_ =
+          steering ? steerHeld_ + static_cast<float>(GetEngine().Time().Delta().value) : 0.0f;
+      return steerHeld_ >= steerSeconds;
+    }
+    case LessonAsk::StopAndReverse:
+      stopped_ = stopped_ || std::fabs(speed) < stopKmh;
+      return stopped_ && speed <= -reverseKmh;
+    case LessonAsk::HandbrakeTurn:
+      return car.HandbrakeOn() && SidewaysSpeed(car) >= slideSpeed;
+    case LessonAsk::Nothing:
+    case LessonAsk::Wait:
+    case LessonAsk::ReachGate:
+      break;
+  }
+  return false;
+}
+
+float CarWatcher::SidewaysSpeed(const vehicle::CarController& car) const {
+  const auto* body = car.Owner().GetComponent<engine::Rigidbody>();
+  if (body == nullptr) {
+    return 0.0f;
+  }
+  glm::vec3 velocity = body->Velocity();
+  velocity.y = 0.0f;
+  glm::vec3 forward = car.Forward();
+  forward.y = 0.0f;
+  if (glm::length(forward) < 1e-4f) {
+    return 0.0f;
+  }
+  forward = glm::normalize(forward);
+  return glm::length(velocity - forward * glm::dot(velocity, forward));
+}

@@ -1,0 +1,26 @@
+// A text that names the controls of the device the player uses now: the text on its object
+// shows keyboard or gamepad, whichever the player used last (InputState::Device), and changes
+// with it. Checked every frame while shown.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+
+class DeviceText : public engine::Component {
+ public:
+  static const engine::ComponentType& StaticType();
+  const engine::ComponentType& Type() const override { return StaticType(); }
+
+  // Authored.
+  std::string keyboard;
+  std::string gamepad;
+
+ protected:
+  // Every showing, so the text is right from its first frame on screen.
+  void OnShow() override;
+  void OnUpdate() override;
+
+ private:
+  void Write();
+};
