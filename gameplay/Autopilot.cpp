@@ -1,12 +1,15 @@
 #include "gameplay/Autopilot.h"
 
+#include "core/GameManager.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "gameplay/LevelGuide.h"
 #include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/racing/AIDriver.h"
 #include "platform/racing/RaceManager.h"
+#include "platform/vehicle/CarController.h"
 
 const engine::ComponentType& Autopilot::StaticType() {
   static const engine::ComponentType type =
@@ -30,6 +33,7 @@ bool Autopilot::Set(bool on) {
     if (racing::AIDriver* driver = autopilot->Driver(*controller)) {
       driver->SetDriving(false);
     }
+    autopilot->drill_.Release(controller->GetEngine().Input());
     autopilot->destination_.reset();
   }
   return true;
@@ -53,6 +57,10 @@ racing::AIDriver* Autopilot::Driver(Dunrik_GameController& controller) {
 }
 
 std::optional<glm::vec3> Autopilot::Destination(const Dunrik_GameController& controller) const {
+  const DrivingLesson* lesson = GameManager::Instance().Lesson();
+  if (lesson != nullptr && lesson->Asked() == LessonAsk::ReachGate) {
+    return lesson->GatePoint();
+  }
   const racing::RaceManager* race = controller.Racemanager.Get();
   if (race != nullptr && race->IsRace()) {
     return std::nullopt;
@@ -66,7 +74,7 @@ void Autopilot::OnUpdate() {
     return;
   }
   racing::AIDriver* driver = Driver(*controller);
-  if (driver == nullptr) {
+  if (driver == nullptr || DriveLesson(*driver)) {
     return;
   }
   if (!driver->IsDriving()) {
@@ -82,4 +90,21 @@ void Autopilot::OnUpdate() {
   } else {
     driver->ClearDestination();
   }
+}
+
+bool Autopilot::DriveLesson(racing::AIDriver& driver) {
+  const DrivingLesson* lesson = GameManager::Instance().Lesson();
+  const auto* car = driver.Owner().GetComponent<vehicle::CarController>();
+  engine::InputState& input = GetEngine().Input();
+  if (lesson == nullptr || car == nullptr ||
+      !drill_.Drive(input, lesson->Asked(), *car, lesson->GatePoint())) {
+    drill_.Release(input);
+    return false;
+  }
+  // The controls are the player's while the drill has them.
+  if (driver.IsDriving()) {
+    driver.SetDriving(false);
+    destination_.reset();
+  }
+  return true;
 }

@@ -1,13 +1,16 @@
 // The player's autopilot, for scripted runs and tests: the racing kit's driver takes the
 // player's car through the level being played, along the route in a race, otherwise to the
 // current objective's finish point (the level's route guides it on the way), and hands the
-// car back when switched off. Sits on the level controller's object; checks every frame.
+// car back when switched off. Through a driving lesson it does what the lesson asks on the
+// player's controls (LessonDrill) and drives to the lesson's gate when asked to. Sits on the
+// level controller's object; checks every frame.
 #pragma once
 
 #include <optional>
 
 #include <glm/vec3.hpp>
 
+#include "gameplay/LessonDrill.h"
 #include "platform/engine/Component.h"
 
 namespace racing {
@@ -31,8 +34,12 @@ class Autopilot : public engine::Component {
 
  private:
   racing::AIDriver* Driver(Dunrik_GameController& controller);
-  // The point to drive to now; none in a race or for an objective without a zone.
+  // The point to drive to now: the lesson's gate while the lesson asks for it; otherwise none
+  // in a race or for an objective without a zone.
   std::optional<glm::vec3> Destination(const Dunrik_GameController& controller) const;
+  // Does the lesson's ask with the player's controls; false when the driver is to drive.
+  bool DriveLesson(racing::AIDriver& driver);
 
   std::optional<glm::vec3> destination_;
+  LessonDrill drill_;
 };
