@@ -133,6 +133,10 @@ void Event::Invoke(const EventArg& value) const {
   // Copies, because a call may change this event or free the component that holds it.
   const std::vector<Call> calls = calls_;
   const std::vector<std::function<void()>> actions = actions_;
+  const std::vector<std::function<void()>> firstActions = firstActions_;
+  for (const auto& action : firstActions) {
+    action();
+  }
   for (const Call& call : calls) {
     SceneObject* target = call.target.Get();
     if (target == nullptr) {

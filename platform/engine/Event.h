@@ -1,10 +1,10 @@
 // An authored event: calls of (target object, operation, argument) run in order when it fires,
-// followed by the actions that code added. Calls are resolved and checked when the scene loads.
-// An event that fires with a value (a slider's number, a tick box's flag, a colour picker's
-// colour, a list's new and previous panel) may hand it to calls authored as dynamic instead of
-// a fixed argument.
-// Firing survives anything a call does: each call finds its target again, a removed target is
-// skipped, and a changed list only affects the next firing.
+// followed by the actions that code added (and preceded by the few that must come first). Calls are
+// resolved and checked when the scene loads. An event that fires with a value (a slider's number, a
+// tick box's flag, a colour picker's colour, a list's new and previous panel) may hand it to calls
+// authored as dynamic instead of a fixed argument. Firing survives anything a call does: each call
+// finds its target again, a removed target is skipped, and a changed list only affects the next
+// firing.
 #pragma once
 
 #include <functional>
@@ -47,15 +47,19 @@ class Event {
   const std::vector<Call>& Calls() const { return calls_; }
   // Code actions run after the authored calls.
   void AddAction(std::function<void()> action) { actions_.push_back(std::move(action)); }
-  // Replaces the code actions with this one; the authored calls stay.
+  // A code action run before the authored calls, for code that must hear the event even when
+  // a call leaves the screen at once (a tutorial step ended by a button that loads a scene).
+  void AddFirstAction(std::function<void()> action) { firstActions_.push_back(std::move(action)); }
+  // Replaces the code actions with this one; the authored calls and the first actions stay.
   void SetAction(std::function<void()> action);
-  void ClearActions() { actions_.clear(); }
-  bool Empty() const { return calls_.empty() && actions_.empty(); }
+  void ClearActions() { actions_.clear(); }  // the first actions stay
+  bool Empty() const { return calls_.empty() && actions_.empty() && firstActions_.empty(); }
 
  private:
   ArgKind valueKind_;
   std::vector<Call> calls_;
   std::vector<std::function<void()>> actions_;
+  std::vector<std::function<void()>> firstActions_;
 };
 
 // [{"target": "Canvas/Panel", "call": "SetActive", "arg": false},
