@@ -23,6 +23,10 @@ bool LessonDrill::Drive(engine::InputState& input, LessonAsk ask, const vehicle:
   if (ask == LessonAsk::Nothing || ask == LessonAsk::ReachGate) {
     return false;
   }
+  if (ask != ask_) {
+    ask_ = ask;
+    turning_ = false;
+  }
   const Controls controls = For(ask, car, gate);
   input.SetAxis(engine::Axis::Throttle, controls.throttle);
   input.SetAxis(engine::Axis::Brake, controls.brake);
@@ -41,6 +45,7 @@ void LessonDrill::Release(engine::InputState& input) {
   input.SetAxis(engine::Axis::Steer, 0.0f);
   input.SetKey(engine::Key::Handbrake, false);
   holding_ = false;
+  ask_ = LessonAsk::Nothing;
 }
 
 LessonDrill::Controls LessonDrill::For(LessonAsk ask, const vehicle::CarController& car,
@@ -56,8 +61,10 @@ LessonDrill::Controls LessonDrill::For(LessonAsk ask, const vehicle::CarControll
       return speed > kStandstillKmh ? Controls{0.0f, 1.0f, 0.0f, false}
                                     : Controls{-1.0f, 0.0f, 0.0f, false};
     case LessonAsk::HandbrakeTurn:
-      return speed < kHandbrakeKmh ? Controls{1.0f, 0.0f, SteerTowards(car, gate), false}
-                                   : Controls{0.3f, 0.0f, 1.0f, true};
+      // Once up to speed it keeps turning on the handbrake until the slide is answered.
+      turning_ = turning_ || speed >= kHandbrakeKmh;
+      return turning_ ? Controls{0.0f, 0.0f, 1.0f, true}
+                      : Controls{1.0f, 0.0f, SteerTowards(car, gate), false};
     case LessonAsk::Nothing:
     case LessonAsk::Wait:
     case LessonAsk::ReachGate:

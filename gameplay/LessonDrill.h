@@ -34,11 +34,13 @@ class LessonDrill {
     float steer = 0.0f;
     bool handbrake = false;
   };
-  static Controls For(LessonAsk ask, const vehicle::CarController& car,
-                      const std::optional<glm::vec3>& gate);
+  Controls For(LessonAsk ask, const vehicle::CarController& car,
+               const std::optional<glm::vec3>& gate);
   // Steering that turns the car's nose towards the point; straight on without one.
   static float SteerTowards(const vehicle::CarController& car,
                             const std::optional<glm::vec3>& point);
 
   bool holding_ = false;
+  LessonAsk ask_ = LessonAsk::Nothing;  // the ask being done; its progress below
+  bool turning_ = false;                // up to speed for the handbrake turn
 };

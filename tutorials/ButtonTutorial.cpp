@@ -35,11 +35,13 @@ bool ButtonTutorial::Attach() {
     return false;
   }
   button_ = engine::ComponentRef<engine::Button>(object->Ref(), button);
-  // The step may go before its button does: the handler holds it by reference.
-  button->onClick.AddAction([self = engine::ComponentRef<ButtonTutorial>(Owner().Ref(), this)] {
-    if (ButtonTutorial* step = self.Get()) {
-      step->CompleteTutorial();
-    }
-  });
+  // First, as the button's own calls may leave the screen at once; the step may go before
+  // its button does, so the handler holds it by reference.
+  button->onClick.AddFirstAction(
+      [self = engine::ComponentRef<ButtonTutorial>(Owner().Ref(), this)] {
+        if (ButtonTutorial* step = self.Get()) {
+          step->CompleteTutorial();
+        }
+      });
   return true;
 }

@@ -16,6 +16,8 @@ namespace {
 
 // Rolling, for a steering angle to count as steering.
 constexpr float kRollingKmh = 3.0f;
+// Moving, for the angle between where the car heads and where it goes to count as a slide.
+constexpr float kSlidingKmh = 8.0f;
 
 }  // namespace
 
@@ -29,7 +31,7 @@ const engine::ComponentType& CarWatcher::StaticType() {
                                                 .Field("steerSeconds", &CarWatcher::steerSeconds)
                                                 .Field("stopKmh", &CarWatcher::stopKmh)
                                                 .Field("reverseKmh", &CarWatcher::reverseKmh)
-                                                .Field("slideSpeed", &CarWatcher::slideSpeed);
+                                                .Field("slideDegrees", &CarWatcher::slideDegrees);
   return type;
 }
 
@@ -101,7 +103,7 @@ bool CarWatcher::Answers(LessonAsk ask, const vehicle::CarController& car) {
       stopped_ = stopped_ || std::fabs(speed) < stopKmh;
       return stopped_ && speed <= -reverseKmh;
     case LessonAsk::HandbrakeTurn:
-      return car.HandbrakeOn() && SidewaysSpeed(car) >= slideSpeed;
+      return car.HandbrakeOn() && SlipDegrees(car) >= slideDegrees;
     case LessonAsk::Nothing:
     case LessonAsk::Wait:
     case LessonAsk::ReachGate:
@@ -110,18 +112,17 @@ bool CarWatcher::Answers(LessonAsk ask, const vehicle::CarController& car) {
   return false;
 }
 
-float CarWatcher::SidewaysSpeed(const vehicle::CarController& car) const {
+float CarWatcher::SlipDegrees(const vehicle::CarController& car) const {
   const auto* body = car.Owner().GetComponent<engine::Rigidbody>();
-  if (body == nullptr) {
-    return 0.0f;
-  }
-  glm::vec3 velocity = body->Velocity();
-  velocity.y = 0.0f;
   glm::vec3 forward = car.Forward();
   forward.y = 0.0f;
-  if (glm::length(forward) < 1e-4f) {
+  if (body == nullptr || glm::length(forward) < 1e-4f || std::fabs(car.SpeedKmh()) < kSlidingKmh) {
     return 0.0f;
   }
   forward = glm::normalize(forward);
-  return glm::length(velocity - forward * glm::dot(velocity, forward));
+  glm::vec3 velocity = body->Velocity();
+  velocity.y = 0.0f;
+  const float along = glm::dot(velocity, forward);
+  const float sideways = glm::length(velocity - forward * along);
+  return glm::degrees(std::atan2(sideways, std::fabs(along)));
 }

@@ -1,10 +1,10 @@
 // Watches the player's car (the object tagged "Player") through a driving lesson
 // (GameTutorial) and answers the message on screen once the car does what it asks: a speed
-// reached, a steering angle held, a stop and then reverse, a slide on the handbrake. The gate's
-// own trigger answers the ask to reach it; the watcher shows the gate while that message is
-// up. It reads the car, not the keys, so it answers the autopilot's driving as a player's, and
-// it tells the autopilot what the lesson asks (DrivingLesson). Checks every frame while the
-// game clock runs; registered with GameManager from its first frame to its removal.
+// reached, a steering angle held, a stop and then reverse, a slide on the handbrake (the tail
+// swinging out). The gate's own trigger answers the ask to reach it; the watcher shows the gate
+// while that message is up. It reads the car, not the keys, so it answers the autopilot's driving
+// as a player's, and it tells the autopilot what the lesson asks (DrivingLesson). Checks every
+// frame while the game clock runs; registered with GameManager from its first frame to its removal.
 #pragma once
 
 #include <optional>
@@ -35,7 +35,8 @@ class CarWatcher : public engine::Component, public DrivingLesson {
   float steerSeconds = 0.6f;    // ... for this long (game time) while rolling
   float stopKmh = 1.0f;         // StopAndReverse: at a standstill below this ...
   float reverseKmh = 4.0f;      // ... then backing up at least this fast
-  float slideSpeed = 2.0f;      // HandbrakeTurn: metres per second sideways, handbrake on
+  // HandbrakeTurn: the car goes this far off where it heads (its slip angle) on the handbrake.
+  float slideDegrees = 8.0f;
 
   LessonAsk Asked() const override;
   std::optional<glm::vec3> GatePoint() const override;
@@ -49,7 +50,8 @@ class CarWatcher : public engine::Component, public DrivingLesson {
   vehicle::CarController* Car() const;
   // Whether the car answers the ask in this frame; keeps the progress of asks done in stages.
   bool Answers(LessonAsk ask, const vehicle::CarController& car);
-  float SidewaysSpeed(const vehicle::CarController& car) const;
+  // The angle between the car's heading and its way over the ground; 0 while nearly still.
+  float SlipDegrees(const vehicle::CarController& car) const;
 
   int watched_ = 0;  // the message the progress below belongs to
   float steerHeld_ = 0.0f;

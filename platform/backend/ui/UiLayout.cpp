@@ -50,6 +50,7 @@ struct UiParts {
   engine::Button* button = nullptr;
   engine::Toggle* toggle = nullptr;
   engine::Dialog* dialog = nullptr;
+  engine::Spotlight* spotlight = nullptr;
 
   // A button, tick box, slider, scroll-snap list or colour picker.
   bool IsControl() const {
@@ -82,6 +83,7 @@ UiParts PartsOf(const engine::SceneObject& object) {
     Take(parts.button, component);
     Take(parts.toggle, component);
     Take(parts.dialog, component);
+    Take(parts.spotlight, component);
   }
   return parts;
 }
@@ -134,17 +136,17 @@ class Collector {
       items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(targetItems_.second), ring);
       return;
     }
-    const bool inDialog = spotlightEnd_ > 0 && items_[spotlightEnd_ - 1].inDialog;
+    // Over the spotlight, and so over the banner too.
     std::vector<UiItem> lifted(items_.begin() + static_cast<std::ptrdiff_t>(targetItems_.first),
                                items_.begin() + static_cast<std::ptrdiff_t>(targetItems_.second));
     for (UiItem& copy : lifted) {
       copy.lifted = true;
-      copy.inDialog = inDialog;
+      copy.inDialog = true;
       if (!spotlight_->targetTakesPresses) {
         copy.control = nullptr;
       }
     }
-    ring.inDialog = inDialog;
+    ring.inDialog = true;
     lifted.push_back(ring);
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(spotlightEnd_), lifted.begin(),
                   lifted.end());
@@ -165,7 +167,8 @@ class Collector {
     if (parts.IsControl()) {
       control = &object;
     }
-    inDialog = inDialog || parts.dialog != nullptr;
+    // A tutorial step's spotlight dims the banner with the screen, as a dialog does.
+    inDialog = inDialog || parts.dialog != nullptr || parts.spotlight != nullptr;
     Add(object, parts, rect, placement, control, clip, inDialog);
     if (spotlight_ != nullptr && &object == &spotlight_->Owner()) {
       spotlightEnd_ = items_.size();

@@ -64,7 +64,8 @@ struct UiItem {
   // slide out of its rectangle.
   bool clipped = false;
   engine::UiRect clip;
-  // The object or an ancestor is a dialog (engine::Dialog): drawn over the top banner.
+  // The object or an ancestor is a dialog (engine::Dialog) or a tutorial step's spotlight:
+  // drawn over the top banner.
   bool inDialog = false;
   // A copy of a spotlight's target drawn over the spotlight's dim; the control it belongs to
   // only while the spotlight lets the target take presses.
