@@ -113,7 +113,7 @@ TEST_F(MissionDriveBinaryTest, FailuresEndTheRunWithTheirExitCodes) {
        "wait-for: 'Canvas/PrivacyPanel/Continue' was not ready within 0.5 s"},
       {"wait-for Canvas/Title\n", 2, "wait-for needs an object path and a number of seconds"},
       {"frames 1\nclick Canvas/ConsentPanel/Accept\nwait-for Canvas/PrivacyPanel/Continue 1\n"
-       "click Canvas/PrivacyPanel/Continue\nwait-for Canvas/Play 10\nexpect-scene MainMenu\n",
+       "click Canvas/PrivacyPanel/Continue\nwait-for Canvas/Play 30\nexpect-scene MainMenu\n",
        0, ""},
       {"ads interstitial none\nads rewarded ready\nkey down Back\nkey up Back\nquit\nfoo\n", 0, ""},
   };

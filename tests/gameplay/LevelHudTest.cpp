@@ -49,6 +49,9 @@ class LevelHudTest : public ::testing::Test {
  protected:
   void Open(int level) {
     harness.OpenLevel("Default", level);
+    // The first level's driving lesson, seen before, hands over its objective as play starts:
+    // the HUD reads the way on the next frame.
+    harness.Game().Frame();
     ASSERT_NE(harness.Engine().FindByPath("Canvas/HUD/Guide"), nullptr);
   }
   racing::RaceManager& Races() {

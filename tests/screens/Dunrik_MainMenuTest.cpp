@@ -292,6 +292,8 @@ TEST(Dunrik_MainMenuLinksTest, AuthoredIdentifiersCannotChangeTheAddress) {
                                    {"packageIdentifier", "org.example/app?x=1#top"},
                                    {"publisherIdentifier", "Fun & Games/Studio?page=2#about"}});
   HeadlessGame game(assets.Dir());
+  // A player who has been through the menu's tutorial, which points at Play alone.
+  game.Engine().Settings().SetInt("MainMenuTutorial", 1);
   game.Start("MainMenu");
   game.Frame();
   ASSERT_EQ(game.Click("Canvas/RateUs"), "");

@@ -21,6 +21,13 @@ class Level:
     seconds: int = 0
     timed: bool = False
     rewards: list = field(default_factory=list)  # (MinTime %, MaxTime %, item, amount)
+    lesson: bool = False  # opens with the driving lesson, its first objective
+
+
+# The driving lesson: a template placed on the player's spawn point, whose last message reports
+# the level's first objective (the lesson reports it at once to a player who has done it).
+LESSON = "Tutorials/DrivingLesson"
+LESSON_INSTRUCTION = "Warm up on Central Avenue"
 
 
 def _timed(course, objective, minutes, seconds, rewards):
@@ -30,7 +37,7 @@ def _timed(course, objective, minutes, seconds, rewards):
 DEFAULT = [
     Level("FirstDrive",
           "Learn the basics: follow the arrows through the gates and grab the coins on the way.",
-          rewards=[(0, 100, "Coins", 250), (100, 100, "Gems", 2)]),
+          rewards=[(0, 100, "Coins", 250), (100, 100, "Gems", 2)], lesson=True),
     _timed("BeatTheClock",
            "Beat the clock: four gates in 1:30. The faster you are, the more you earn.", 1, 30,
            [(60, 100, "Coins", 500), (30, 59, "Coins", 300), (0, 29, "Coins", 150),
@@ -153,9 +160,14 @@ def game_modes(courses):
 def level_record(course, level, spawn_container):
     record = {"LevelObject": course.path(), "SpawnContainer": spawn_container,
               "Route": course.path(ROUTE), "levelObjective": level.objective}
-    if course.items():
-        record["Items"] = course.items()
-    record["Objectives"] = course.objectives()
+    items = course.items()
+    objectives = course.objectives()
+    if level.lesson:
+        items.append({"Item": LESSON, "SpawnPoint": spawn_container + "/Player"})
+        objectives.insert(0, {"Instruction": LESSON_INSTRUCTION})
+    if items:
+        record["Items"] = items
+    record["Objectives"] = objectives
     record["isTimeBased"] = level.timed
     record["Minutes"] = level.minutes
     record["Seconds"] = level.seconds
