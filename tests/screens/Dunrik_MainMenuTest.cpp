@@ -21,6 +21,7 @@
 #include "screens/AppLinks.h"
 #include "screens/Dunrik_MainMenu.h"
 #include "tests/fixtures/GameHarness.h"
+#include "tests/fixtures/ShippedTutorials.h"
 
 namespace {
 
@@ -293,7 +294,7 @@ TEST(Dunrik_MainMenuLinksTest, AuthoredIdentifiersCannotChangeTheAddress) {
                                    {"publisherIdentifier", "Fun & Games/Studio?page=2#about"}});
   HeadlessGame game(assets.Dir());
   // A player who has been through the menu's tutorial, which points at Play alone.
-  game.Engine().Settings().SetInt("MainMenuTutorial", 1);
+  MarkTutorialsSeen(game.Engine().Settings());
   game.Start("MainMenu");
   game.Frame();
   ASSERT_EQ(game.Click("Canvas/RateUs"), "");

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/backend/ui/UiControls.h"
 #include "platform/engine/AppearAnimation.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Slider.h"
+#include "platform/engine/Spotlight.h"
 #include "platform/engine/Text.h"
 #include "tests/fixtures/EngineFixture.h"
 
@@ -153,6 +156,38 @@ TEST_F(UiLayoutTest, NavigationMovesAmongTheReachableControls) {
   AddButton("OnPanel", {640, 360});
   EXPECT_EQ(NextHighlight(Items(), &topLeft, 1, 0)->Name(), "OnPanel")
       << "what lies beneath the panel cannot be reached";
+}
+
+TEST_F(UiLayoutTest, ASpotlightLiftsItsTargetOverItsDimRingsItAndLetsOnlyItBeReached) {
+  AddButton("Play", {640, 300}, {320, 96});
+  AddButton("Exit", {100, 600});
+  SceneObject& step = Add("Step", nullptr, {640, 360}, {1280, 720});
+  step.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.7f};
+  auto& spotlight = step.AddComponent<engine::Spotlight>();
+  spotlight.target = "Play";
+  Add("Bubble", &step, {1000, 300}, {300, 100}).AddComponent<engine::Text>().text = "Press Play";
+  EXPECT_STREQ(ControlNameAt({640, 300}), "Play") << "the copy over the dim takes it";
+  EXPECT_STREQ(ControlNameAt({100, 600}), "none") << "the dim covers the rest";
+  const std::vector<UiItem> items = Items();
+  const std::vector<const UiItem*> reachable = ReachableControls(items);
+  ASSERT_EQ(reachable.size(), 1u) << "counted once, lifted or not";
+  EXPECT_EQ(reachable[0]->object->Name(), "Play");
+  ASSERT_NE(SpotlightStart(fixture.Engine(), items), nullptr);
+  EXPECT_EQ(SpotlightStart(fixture.Engine(), items)->Name(), "Play");
+  const auto ring = std::find_if(items.begin(), items.end(),
+                                 [](const UiItem& item) { return item.ring != nullptr; });
+  ASSERT_NE(ring, items.end());
+  EXPECT_FLOAT_EQ(ring->rect.min.x, 480.0f) << "round the target";
+  EXPECT_FLOAT_EQ(ring->rect.max.y, 348.0f);
+  EXPECT_EQ(items.back().text != nullptr ? items.back().text->text : "", "Press Play")
+      << "the step's own text is drawn over the lifted target";
+  EXPECT_NE(FirstDialogItem(items), items.end()) << "the banner lies beneath, as under a dialog";
+
+  spotlight.targetTakesPresses = false;
+  EXPECT_STREQ(ControlNameAt({640, 300}), "none") << "a step that only explains";
+  EXPECT_EQ(SpotlightStart(fixture.Engine(), Items()), nullptr);
+  AddButton("Dialog", {100, 600});
+  EXPECT_STREQ(ControlNameAt({100, 600}), "Dialog") << "raised over the spotlight";
 }
 
 TEST_F(UiLayoutTest, ASliderFollowsThePointerAlongItsWidthAndStepsByATenth) {

@@ -143,7 +143,7 @@ TEST_F(InputMapperTest, TabArrowsAndEnterWorkTheMenusUnlessTheCarTakesTheArrows)
       << "the garage is on its way";
 }
 
-TEST_F(InputMapperTest, AGamepadDrivesWithItsStickAndTriggers) {
+TEST_F(InputMapperTest, AGamepadDrivesWithItsStickAndTriggersAndIsThenTheDeviceInUse) {
   PushStick(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
   PushStick(SDL_CONTROLLER_AXIS_LEFTX, -32767);
   Window().Frame();
@@ -164,6 +164,18 @@ TEST_F(InputMapperTest, AGamepadDrivesWithItsStickAndTriggers) {
   PushButton(SDL_CONTROLLER_BUTTON_B, false);
   Window().Frame();
   EXPECT_FALSE(Engine().Input().IsDown(engine::Key::Back));
+
+  PushButton(SDL_CONTROLLER_BUTTON_X, true);
+  Window().Frame();
+  EXPECT_TRUE(Engine().Input().IsDown(engine::Key::Handbrake));
+  PushButton(SDL_CONTROLLER_BUTTON_X, false);
+  Window().Frame();
+  EXPECT_FALSE(Engine().Input().IsDown(engine::Key::Handbrake));
+  EXPECT_EQ(Engine().Input().Device(), engine::InputDevice::Gamepad) << "the device in use";
+  PushKey(SDL_SCANCODE_SPACE, true);
+  PushKey(SDL_SCANCODE_SPACE, false);
+  Window().Frame();
+  EXPECT_EQ(Engine().Input().Device(), engine::InputDevice::Keyboard);
 }
 
 TEST_F(InputMapperTest, TheWindowsFocusIsTheApps) {
