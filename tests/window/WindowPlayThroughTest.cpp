@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/SettingsStore.h"
+#include "tests/fixtures/ShippedTutorials.h"
 #include "tests/fixtures/TempDataDir.h"
 #include "tests/fixtures/WindowFixture.h"
 
@@ -130,6 +132,11 @@ class WindowPlayThroughTest : public ::testing::Test {
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
   }
+  // The run starts as a player's who has been through every tutorial.
+  void PastTheTutorials() {
+    engine::SettingsStore settings;
+    MarkTutorialsSeen(settings);
+  }
   // No window could open, and none is required: the test is skipped.
   static bool NoWindow(const ScriptRun& run) {
     return run.exitCode == 1 && run.err.find("The game window cannot open") != std::string::npos &&
@@ -150,6 +157,7 @@ class WindowPlayThroughTest : public ::testing::Test {
 };
 
 TEST_F(WindowPlayThroughTest, TheScriptWinsLevelOneAndTheScreenshotsShowEachStop) {
+  PastTheTutorials();
   const ScriptRun run = RunScript("PlayToWonLevel.script");
   if (NoWindow(run)) {
     GTEST_SKIP() << run.err;
@@ -175,7 +183,69 @@ TEST_F(WindowPlayThroughTest, TheScriptWinsLevelOneAndTheScreenshotsShowEachStop
       << "road or ground low in the middle";
 }
 
+// The ring of a tutorial step: the warm yellow of its band.
+bool IsRing(const unsigned char* p) {
+  return p[0] >= 200 && p[1] >= 150 && p[2] <= 120;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusAndTheLessonByKeysAndOnlyOnce) {
+  const ScriptRun first = RunScript("TutorialsFirstVisit.script");
+  if (NoWindow(first)) {
+    GTEST_SKIP() << first.err;
+  }
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(first.err.find("[error]"), std::string::npos) << first.err;
+  EXPECT_EQ(Occurrences(first.err, "[info] You Have Completed All Tutorials"), 2u)
+      << "the menu's and the level selection's";
+
+  std::map<std::string, Picture> steps;
+  for (const char* name : {"tutorial-garage", "tutorial-help", "tutorial-play",
+                           "tutorial-locked-level", "tutorial-watch-ad", "tutorial-first-level"}) {
+    SCOPED_TRACE(name);
+    Picture picture = Shot(name);
+    ASSERT_EQ(picture.width, 1280);
+    for (const auto& [otherName, other] : steps) {
+      EXPECT_GT(MeanDifference(picture, other), 1.0) << "the ring moved on from " << otherName;
+    }
+    steps.emplace(name, std::move(picture));
+  }
+  // Play's ring, left of the button at the screen's middle, and the garage dimmed below it.
+  const Picture& play = steps.at("tutorial-play");
+  EXPECT_GT(ShareIn(play, 0.356f, 0.52f, 0.37f, 0.56f, IsRing), 0.2) << "a ring round Play";
+  const Picture& garage = steps.at("tutorial-garage");
+  EXPECT_GT(ShareIn(garage, 0.37f, 0.66f, 0.385f, 0.7f, IsRing), 0.2) << "a ring round Garage";
+  EXPECT_LT(ShareIn(garage, 0.356f, 0.52f, 0.37f, 0.56f, IsRing), 0.1) << "not round Play then";
+  for (const char* name : {"lesson-accelerate", "lesson-steer", "lesson-reverse",
+                           "lesson-handbrake", "lesson-gate", "lesson-done"}) {
+    Shot(name);
+  }
+
+  const ScriptRun second = RunScript("TutorialsSecondStart.script");
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_EQ(second.err.find("[error]"), std::string::npos) << second.err;
+  EXPECT_EQ(second.err.find("You Have Completed All Tutorials"), std::string::npos);
+  for (const char* hidden :
+       {"Canvas/MainMenuTutorial  hidden", "Canvas/LevelSelectionTutorial  hidden",
+        "DrivingLesson/Messages/MsgPanel  hidden"}) {
+    EXPECT_NE(second.out.find(hidden), std::string::npos) << hidden;
+  }
+  const Picture menu = Shot("second-menu");
+  EXPECT_GT(MeanDifference(play, menu), 8.0) << "the tutorial dimmed the menu";
+  EXPECT_LT(ShareIn(menu, 0.356f, 0.52f, 0.37f, 0.56f, IsRing), 0.1) << "no ring";
+  Shot("second-level-selection");
+  Shot("second-level");
+}
+
 TEST_F(WindowPlayThroughTest, EscapeClosesTheDialogOnTopPausesAndResumesAndTheKeysWorkTheMenus) {
+  PastTheTutorials();
   const ScriptRun run = RunScript("BackKeyAndKeyboard.script");
   if (NoWindow(run)) {
     GTEST_SKIP() << run.err;
