@@ -240,14 +240,13 @@ bool ScriptRunner::Pressable(std::string_view path) {
   if (object == nullptr || !object->ActiveInHierarchy()) {
     return false;
   }
-  const bool covered = engine::Spotlight::Covers(game_.Engine(), *object);
-  if (const auto* button = object->GetComponent<engine::Button>()) {
-    return button->interactable && !covered;
+  const auto* button = object->GetComponent<engine::Button>();
+  const auto* toggle = object->GetComponent<engine::Toggle>();
+  if (button == nullptr && toggle == nullptr) {
+    return true;
   }
-  if (const auto* toggle = object->GetComponent<engine::Toggle>()) {
-    return toggle->interactable && !covered;
-  }
-  return true;
+  const bool interactable = button != nullptr ? button->interactable : toggle->interactable;
+  return interactable && !engine::Spotlight::Covers(game_.Engine(), *object);
 }
 
 ScriptRunner::Outcome ScriptRunner::WaitFor(std::string_view argument) {

@@ -96,10 +96,10 @@ engine::SceneObject* DialogStart(const engine::Engine& engine, const std::vector
   return IsReachable(items, &control) ? &control : nullptr;
 }
 
-engine::SceneObject* SpotlightStart(const engine::Engine& engine,
-                                    const std::vector<UiItem>& items) {
-  const engine::Spotlight* spotlight = engine::Spotlight::Topmost(engine);
-  engine::SceneObject* target = spotlight != nullptr ? spotlight->Target() : nullptr;
+engine::SceneObject* SpotlightStart(const std::vector<UiItem>& items) {
+  const auto ring = std::find_if(items.begin(), items.end(),
+                                 [](const UiItem& item) { return item.ring != nullptr; });
+  engine::SceneObject* target = ring != items.end() ? ring->ring->Target() : nullptr;
   return IsReachable(items, target) ? target : nullptr;
 }
 

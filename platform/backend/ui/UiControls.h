@@ -37,7 +37,7 @@ engine::SceneObject* DialogStart(const engine::Engine& engine, const std::vector
 // is shown: the control it points at, so Enter or A presses what the step asks for. nullptr
 // when the spotlight points at nothing a player can reach (a dialog over it, a step that only
 // explains).
-engine::SceneObject* SpotlightStart(const engine::Engine& engine, const std::vector<UiItem>& items);
+engine::SceneObject* SpotlightStart(const std::vector<UiItem>& items);
 
 // The control the highlight moves to from current in the direction (dx right, dy down the
 // screen). With no current highlight among the reachable controls: the largest of them.

@@ -101,44 +101,53 @@ struct Clip {
   }
 };
 
+// Whether the object is the ancestor or lies beneath it.
+bool IsWithin(const engine::SceneObject* object, const engine::SceneObject& ancestor) {
+  for (; object != nullptr; object = object->Parent()) {
+    if (object == &ancestor) {
+      return true;
+    }
+  }
+  return false;
+}
+
 class Collector {
  public:
-  Collector(std::vector<UiItem>& items, const engine::Engine& engine) : items_(items) {
-    spotlight_ = engine::Spotlight::Topmost(engine);
-    target_ = spotlight_ != nullptr ? spotlight_->Target() : nullptr;
-  }
+  explicit Collector(std::vector<UiItem>& items) : items_(items) {}
 
   void Visit(engine::SceneObject& object, const engine::UiRect& parentRect, Placement placement,
              engine::SceneObject* control, const Clip& clip, bool inDialog) {
     if (!object.ActiveSelf()) {
       return;
     }
-    const std::size_t begin = items_.size();
     VisitShown(object, parentRect, placement, control, clip, inDialog);
-    if (&object == target_) {
-      targetItems_ = {begin, items_.size()};
-    }
   }
 
-  // Lifts the spotlight's target over the spotlight's dim and rings it; once every object is
-  // visited.
+  // Lifts the topmost spotlight's target over the spotlight's dim and rings it; once every
+  // object is visited. The target's items follow each other, as its subtree is drawn in one go.
   void LiftSpotlightTarget() {
-    if (spotlight_ == nullptr || targetItems_.first == targetItems_.second) {
+    const engine::SceneObject* target = spotlight_ != nullptr ? spotlight_->Target() : nullptr;
+    if (target == nullptr) {
       return;
     }
+    const auto within = [target](const UiItem& item) { return IsWithin(item.object, *target); };
+    const auto first = std::find_if(items_.begin(), items_.end(), within);
+    if (first == items_.end()) {
+      return;
+    }
+    const auto end = std::find_if_not(first, items_.end(), within);
     UiItem ring;
     ring.object = &spotlight_->Owner();
-    ring.rect = items_[targetItems_.first].rect;
+    ring.rect = first->rect;
     ring.ring = spotlight_;
     // A target drawn after the spotlight is over it already.
-    if (targetItems_.first >= spotlightEnd_) {
-      ring.inDialog = items_[targetItems_.second - 1].inDialog;
-      items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(targetItems_.second), ring);
+    if (first - items_.begin() >= static_cast<std::ptrdiff_t>(spotlightEnd_)) {
+      ring.inDialog = (end - 1)->inDialog;
+      items_.insert(end, ring);
       return;
     }
     // Over the spotlight, and so over the banner too.
-    std::vector<UiItem> lifted(items_.begin() + static_cast<std::ptrdiff_t>(targetItems_.first),
-                               items_.begin() + static_cast<std::ptrdiff_t>(targetItems_.second));
+    std::vector<UiItem> lifted(first, end);
     for (UiItem& copy : lifted) {
       copy.lifted = true;
       copy.inDialog = true;
@@ -170,7 +179,9 @@ class Collector {
     // A tutorial step's spotlight dims the banner with the screen, as a dialog does.
     inDialog = inDialog || parts.dialog != nullptr || parts.spotlight != nullptr;
     Add(object, parts, rect, placement, control, clip, inDialog);
-    if (spotlight_ != nullptr && &object == &spotlight_->Owner()) {
+    // The last one seen is drawn over the others.
+    if (parts.spotlight != nullptr) {
+      spotlight_ = parts.spotlight;
       spotlightEnd_ = items_.size();
     }
     const engine::ScrollSnapList* list = parts.scrollList;
@@ -216,9 +227,7 @@ class Collector {
 
   std::vector<UiItem>& items_;
   const engine::Spotlight* spotlight_ = nullptr;
-  const engine::SceneObject* target_ = nullptr;
   std::size_t spotlightEnd_ = 0;  // where the items drawn over the spotlight's own begin
-  std::pair<std::size_t, std::size_t> targetItems_{0, 0};
 };
 
 }  // namespace
@@ -247,7 +256,7 @@ glm::vec2 UiFrame::ToReference(const glm::vec2& pixel) const {
 
 std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2& reference) {
   std::vector<UiItem> items;
-  Collector collector(items, engine);
+  Collector collector(items);
   const engine::UiRect screen{{0.0f, 0.0f}, reference};
   for (const engine::Scene* scene : engine.LoadedScenes()) {
     for (std::size_t i = 0; i < scene->RootCount(); ++i) {

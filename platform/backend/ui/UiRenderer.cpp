@@ -226,7 +226,7 @@ void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSecon
   // A tutorial step that points at a control brings the highlight to it, as the ring does the
   // eye; it stays wherever the player moves it next.
   if (!IsReachable(items, state_->highlighted.Get())) {
-    if (engine::SceneObject* target = SpotlightStart(engine, items)) {
+    if (engine::SceneObject* target = SpotlightStart(items)) {
       state_->highlighted = target->Ref();
     }
   }

@@ -172,8 +172,8 @@ TEST_F(UiLayoutTest, ASpotlightLiftsItsTargetOverItsDimRingsItAndLetsOnlyItBeRea
   const std::vector<const UiItem*> reachable = ReachableControls(items);
   ASSERT_EQ(reachable.size(), 1u) << "counted once, lifted or not";
   EXPECT_EQ(reachable[0]->object->Name(), "Play");
-  ASSERT_NE(SpotlightStart(fixture.Engine(), items), nullptr);
-  EXPECT_EQ(SpotlightStart(fixture.Engine(), items)->Name(), "Play");
+  ASSERT_NE(SpotlightStart(items), nullptr);
+  EXPECT_EQ(SpotlightStart(items)->Name(), "Play");
   const auto ring = std::find_if(items.begin(), items.end(),
                                  [](const UiItem& item) { return item.ring != nullptr; });
   ASSERT_NE(ring, items.end());
@@ -185,7 +185,7 @@ TEST_F(UiLayoutTest, ASpotlightLiftsItsTargetOverItsDimRingsItAndLetsOnlyItBeRea
 
   spotlight.targetTakesPresses = false;
   EXPECT_STREQ(ControlNameAt({640, 300}), "none") << "a step that only explains";
-  EXPECT_EQ(SpotlightStart(fixture.Engine(), Items()), nullptr);
+  EXPECT_EQ(SpotlightStart(Items()), nullptr);
   AddButton("Dialog", {100, 600});
   EXPECT_STREQ(ControlNameAt({100, 600}), "Dialog") << "raised over the spotlight";
 }
