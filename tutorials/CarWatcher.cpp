@@ -62,9 +62,15 @@ std::optional<glm::vec3> CarWatcher::GatePoint() const {
   return std::nullopt;
 }
 
-vehicle::CarController* CarWatcher::Car() const {
-  engine::SceneObject* car = GetEngine().FindWithTag("Player");
-  return car != nullptr ? car->GetComponent<vehicle::CarController>() : nullptr;
+vehicle::CarController* CarWatcher::Car() {
+  if (!car_) {
+    engine::SceneObject* object = GetEngine().FindWithTag("Player");
+    auto* controller = object != nullptr ? object->GetComponent<vehicle::CarController>() : nullptr;
+    if (controller != nullptr) {
+      car_ = engine::ComponentRef<vehicle::CarController>(object->Ref(), controller);
+    }
+  }
+  return car_.Get();
 }
 
 void CarWatcher::OnUpdate() {

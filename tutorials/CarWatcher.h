@@ -47,12 +47,14 @@ class CarWatcher : public engine::Component, public DrivingLesson {
   void OnRemove() override;
 
  private:
-  vehicle::CarController* Car() const;
+  // The player's car, found once it is there.
+  vehicle::CarController* Car();
   // Whether the car answers the ask in this frame; keeps the progress of asks done in stages.
   bool Answers(LessonAsk ask, const vehicle::CarController& car);
   // The angle between the car's heading and its way over the ground; 0 while nearly still.
   float SlipDegrees(const vehicle::CarController& car) const;
 
+  engine::ComponentRef<vehicle::CarController> car_;
   int watched_ = 0;  // the message the progress below belongs to
   float steerHeld_ = 0.0f;
   bool stopped_ = false;
