@@ -2,6 +2,7 @@
 
 #include "core/Dunrik_InventoryManager.h"
 #include "core/Dunrik_ModeManager.h"
+#include "economy/Dunrik_OfferWall.h"
 #include "economy/Dunrik_RewardedItems.h"
 #include "gameplay/ChaseCamera.h"
 #include "gameplay/CoinPickup.h"
@@ -72,6 +73,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &Dunrik_ModeManager::StaticType(),
            &Dunrik_InventoryManager::StaticType(),
            &Dunrik_RewardedItems::StaticType(),
+           &Dunrik_OfferWall::StaticType(),
            &Dunrik_SplashScreen::StaticType(),
            &Dunrik_ModeSelection::StaticType(),
            &Dunrik_LevelSelection::StaticType(),
