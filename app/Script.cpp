@@ -299,7 +299,7 @@ ScriptRunner::Outcome ScriptRunner::Key(std::string_view argument) {
   const auto [direction, name] = SplitWord(argument);
   const auto key = engine::KeyFromName(name);
   if ((direction != "down" && direction != "up") || !key) {
-    return Bad("key needs down or up and a key name (Back)");
+    return Bad("key needs down or up and a key name (Back, Handbrake, Nitro, Stinger)");
   }
   game_.Engine().Input().SetKey(*key, direction == "down");
   return Outcome::Continue;
