@@ -16,7 +16,7 @@ namespace {
 
 // The flame sits this far behind the car's body, at its exhaust's height above the body's floor.
 constexpr float kFlameBehind = 0.35f;
-constexpr float kFlameHeight = 0.3f;
+constexpr float kFlameHeight = 0.2f;
 // Its length flickers by this share, this many times a second.
 constexpr float kFlickerShare = 0.25f;
 constexpr float kFlickerHz = 7.0f;

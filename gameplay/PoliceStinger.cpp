@@ -49,11 +49,12 @@ engine::SceneObject* PoliceStinger::Car() const {
   return races != nullptr ? races->PlayerCar() : nullptr;
 }
 
-bool PoliceStinger::Chased() const {
-  return std::any_of(police_.begin(), police_.end(),
-                     [](const engine::ComponentRef<vehicle::CarController>& chaser) {
-                       return chaser && chaser->IsShown() && chaser->HasControl();
-                     });
+bool PoliceStinger::Chased() {
+  chased_ = chased_ || std::any_of(police_.begin(), police_.end(),
+                                   [](const engine::ComponentRef<vehicle::CarController>& chaser) {
+                                     return chaser && chaser->IsShown() && chaser->HasControl();
+                                   });
+  return chased_;
 }
 
 vehicle::CarController* PoliceStinger::Target() const {
@@ -147,8 +148,9 @@ void PoliceStinger::ShowButton() {
   if (!button) {
     return;
   }
+  const bool chased = Chased();
   const bool shown =
-      controller && controller->IsPlaying() && LevelItems::Held(Items::Rifle) >= 1 && Chased();
+      chased && controller && controller->IsPlaying() && LevelItems::Held(Items::Rifle) >= 1;
   if (button->Owner().ActiveSelf() != shown) {
     button->Owner().SetActive(shown);
   }

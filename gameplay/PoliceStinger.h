@@ -3,8 +3,8 @@
 // range: one bullet is spent, a spike strip shows under the police car, it is heard, and the
 // police car loses its drive and brakes to a stop for stopSeconds of game time. A rifle is
 // needed to fire and is never spent. Without a rifle, a bullet or a chasing police car in range
-// nothing is spent and the HUD says why. The button is shown while a police car chases the
-// player and a rifle is held, with the bullets held. The level's police cars are gathered once,
+// nothing is spent and the HUD says why. The button is shown once a police car has given chase
+// while a rifle is held, with the bullets held. The level's police cars are gathered once,
 // on the first frame it is played; the key and the button are read every frame. Lives as long as
 // its scene.
 #pragma once
@@ -46,8 +46,9 @@ class PoliceStinger : public engine::Component {
   void FireStinger();
   // The nearest shown police car with its drive on within rangeMeters of the player's car.
   vehicle::CarController* Target() const;
-  // A shown police car has its drive on: the chase is on.
-  bool Chased() const;
+  // A shown police car has had its drive on in this level: the chase is on, also while a
+  // stinger holds the car.
+  bool Chased();
 
  protected:
   // Every frame: a press of the Stinger key and the button's state.
@@ -60,5 +61,6 @@ class PoliceStinger : public engine::Component {
   void ShowButton();
 
   bool gathered_ = false;
+  bool chased_ = false;
   std::vector<engine::ComponentRef<vehicle::CarController>> police_;
 };

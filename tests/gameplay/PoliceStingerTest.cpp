@@ -68,6 +68,7 @@ TEST_F(PoliceStingerTest, AShotStopsTheChasingPoliceCarForFourSecondsForOneBulle
   const std::vector<std::string> sounds = level.Sounds();
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sounds/stinger.wav"), 1);
   EXPECT_EQ(level.harness.TextAt(std::string(kButton) + "/Count"), "x9");
+  EXPECT_TRUE(level.harness.IsShown(kButton)) << "the chase goes on";
 
   level.Tap(engine::Key::Stinger);
   EXPECT_EQ(level.Held(Items::Bullet), 9) << "a stopped car is no target";
