@@ -1,9 +1,10 @@
 // The game in its window, launched as a player would: the shipped play-through scripts go from
 // the splash screen past the briefing to a won level 1 with the autopilot, doubling its coins
-// with a rewarded video, and through the menus and a level by real keys alone (Escape, Tab,
-// Enter), and the screenshots they take on the way must show what a player would see: no blank
-// frame, every stop different from the others, the level under a sky with the road and ground
-// below, a dialog dimming the menu and gone again after Escape.
+// with a rewarded video, through the menus and a level by real keys alone (Escape, Tab, Enter),
+// and through the main menu's offer wall to a nitro lit by Shift, and the screenshots they take
+// on the way must show what a player would see: no blank frame, every stop different from the
+// others, the level under a sky with the road and ground below, a dialog dimming the menu and
+// gone again after Escape, the offer's video and the flame behind a boosted car.
 #include <sys/wait.h>
 
 #include <stb_image.h>
@@ -60,13 +61,14 @@ double BrightnessSpread(const Picture& picture) {
   return std::sqrt(std::max(0.0, squares / static_cast<double>(pixels) - mean * mean));
 }
 
-// Mean difference per colour channel, 0 to 255.
-double MeanDifference(const Picture& a, const Picture& b) {
+// Mean difference per colour channel, 0 to 255, over the rows from a share of the height down.
+double MeanDifference(const Picture& a, const Picture& b, float fromTop = 0.0f) {
+  const std::size_t first = 3 * static_cast<std::size_t>(fromTop * a.height) * a.width;
   double total = 0.0;
-  for (std::size_t i = 0; i < a.rgb.size(); ++i) {
+  for (std::size_t i = first; i < a.rgb.size(); ++i) {
     total += std::abs(static_cast<int>(a.rgb[i]) - static_cast<int>(b.rgb[i]));
   }
-  return total / static_cast<double>(a.rgb.size());
+  return total / static_cast<double>(a.rgb.size() - first);
 }
 
 // Share of the pixels in a band (fractions of the width and height, from the top left) that
@@ -87,6 +89,11 @@ double ShareIn(const Picture& picture, float left, float top, float right, float
 // Daylight sky: blue ahead of red and green, and bright.
 bool IsSky(const unsigned char* p) {
   return p[2] >= 120 && p[2] > p[0] + 15 && p[2] >= p[1];
+}
+
+// A nitro flame: bright orange to yellow.
+bool IsFlame(const unsigned char* p) {
+  return p[0] >= 200 && p[1] >= 90 && p[1] <= 215 && p[2] <= 100;
 }
 
 // Road and ground: greys, greens and browns, none of them led by blue.
@@ -208,6 +215,37 @@ TEST_F(WindowPlayThroughTest, EscapeClosesTheDialogOnTopPausesAndResumesAndTheKe
   EXPECT_GT(sky(level), 0.6) << "the level, driven";
   EXPECT_LT(sky(paused), 0.1) << "the pause menu over it";
   EXPECT_GT(sky(resumed), 0.6) << "resumed by Escape";
+}
+
+TEST_F(WindowPlayThroughTest, TheOfferWallPaysForAWatchedVideoAndShiftLightsTheNitro) {
+  const ScriptRun run = RunScript("OfferWallAndNitro.script");
+  if (NoWindow(run)) {
+    GTEST_SKIP() << run.err;
+  }
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Closed rewarded from: House -> Completed True"), std::string::npos);
+
+  const Picture menu = Shot("offer-menu");
+  const Picture wall = Shot("offer-wall");
+  const Picture video = Shot("offer-video");
+  const Picture paid = Shot("offer-paid");
+  ASSERT_EQ(menu.width, 1280);
+  EXPECT_GT(MeanDifference(wall, menu), 8.0) << "the offer dims the menu";
+  EXPECT_GT(MeanDifference(video, wall), 8.0) << "the video covers the offer";
+  // Below the banner, which the paid video took away.
+  EXPECT_LT(MeanDifference(paid, menu, 0.1f), 3.0)
+      << "paid, the offer is gone and the menu is back";
+  EXPECT_GT(MeanDifference(paid, menu), MeanDifference(paid, menu, 0.1f)) << "and the banner";
+
+  // Behind the car, low in the middle of the chase camera's view.
+  const auto flame = [](const Picture& picture) {
+    return ShareIn(picture, 0.42f, 0.58f, 0.58f, 0.70f, IsFlame);
+  };
+  const Picture boost = Shot("nitro-boost");
+  const Picture after = Shot("nitro-after");
+  EXPECT_GT(flame(boost), 0.1) << "a flame behind the car during the boost";
+  EXPECT_LT(flame(after), 0.01) << "and none once it is over";
 }
 
 }  // namespace
