@@ -22,6 +22,7 @@
 #include "platform/engine/Slider.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Toggle.h"
+#include "platform/engine/WallClock.h"
 
 namespace {
 
@@ -214,6 +215,9 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
   if (command == "ads") {
     return Ads(argument);
   }
+  if (command == "clock") {
+    return MoveClock(argument);
+  }
   if (command == "scroll") {
     return Scroll(argument);
   }
@@ -348,6 +352,33 @@ ScriptRunner::Outcome ScriptRunner::Ads(std::string_view argument) {
     return Outcome::Continue;
   }
   return Bad("ads needs interstitial ready|none or rewarded ready|none|complete|skip");
+}
+
+// Bad input fails the run (exit code 1), as a wrong date would fail a player's clock setting.
+ScriptRunner::Outcome ScriptRunner::MoveClock(std::string_view argument) {
+  const auto [action, value] = SplitWord(argument);
+  engine::WallClock& clock = game_.Engine().Wall();
+  if (action == "advance") {
+    double hours = 0.0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), hours);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
+        !clock.Advance(hours)) {
+      return Fail(
+          "clock advance needs a number of hours (negative moves the clock back) that "
+          "keeps the date within the years 1 to 9999");
+    }
+  } else if (action == "set") {
+    const std::optional<engine::WallTime> time = engine::ParseIso8601(value);
+    if (!time || !clock.Set(*time)) {
+      return Fail(
+          "clock set needs a date and time in ISO 8601 with its UTC offset, as "
+          "2026-03-01T09:30:00+01:00 (or Z for UTC)");
+    }
+  } else {
+    return Fail("clock needs advance HOURS or set DATE-TIME");
+  }
+  engine::LogInfo("The wall clock reads " + engine::FormatIso8601(clock.Now()));
+  return Outcome::Continue;
 }
 
 ScriptRunner::Outcome ScriptRunner::Scroll(std::string_view argument) {

@@ -16,6 +16,9 @@
 //   ads interstitial ready|none whether an interstitial is available
 //   ads rewarded ready|none     whether a rewarded video is available
 //   ads rewarded complete|skip  the rewarded video on screen is watched to the end or closed
+//   clock advance HOURS         move the wall clock on by the hours (negative: back)
+//   clock set DATE-TIME         set the wall clock: ISO 8601 with its UTC offset
+//                               (2026-03-01T09:30:00+01:00); the clock runs on from there
 //   scroll PATH N               move a scroll-snap list to panel N (from 0) and run frames
 //                               until it settles, which it reports as after a drag
 //   pick PATH R G B [A]         a colour picker's colour, components 0 to 1 (alpha kept when
@@ -24,9 +27,10 @@
 //                               (the last three need the control shown and interactable)
 //   screenshot FILE.png         save the frame on screen (skipped with a warning headless)
 //   quit                        end the run
-// A failed command prints an error line and ends the run with exit code 1; a command that
-// cannot be understood ends it with exit code 2, and so do press and key-event in a run without
-// a window, which has no key events. The run also ends when the game quits.
+// A failed command prints an error line and ends the run with exit code 1 (so does a clock
+// command given hours or a date it cannot take); a command that cannot be understood ends it
+// with exit code 2, and so do press and key-event in a run without a window, which has no key
+// events. The run also ends when the game quits.
 // A script file is read whole before anything runs (ReadScriptFile).
 #pragma once
 
@@ -63,6 +67,7 @@ class ScriptRunner {
 
   Outcome Execute(std::string_view command, std::string_view argument);
   Outcome Ads(std::string_view argument);
+  Outcome MoveClock(std::string_view argument);
   Outcome Key(std::string_view argument);
   Outcome KeyEvent(std::string_view command, std::string_view argument);
   Outcome WaitFor(std::string_view argument);

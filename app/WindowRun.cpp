@@ -21,7 +21,9 @@ double ThreadCpuSeconds() {
 
 }  // namespace
 
-WindowRun::WindowRun(HeadlessGame& game) : game_(game), session_(game.Engine()) {}
+WindowRun::WindowRun(HeadlessGame& game) : game_(game), session_(game.Engine()) {
+  game_.UseMachineWallClock();
+}
 
 bool WindowRun::Open(const Options& options) {
   options_ = options;
