@@ -2,6 +2,9 @@
 
 #include "core/Dunrik_InventoryManager.h"
 #include "core/Dunrik_ModeManager.h"
+#include "economy/DailyRewardItem.h"
+#include "economy/DailyRewardsInterface.h"
+#include "economy/DailyRewardsManager.h"
 #include "economy/Dunrik_OfferWall.h"
 #include "economy/Dunrik_RewardedItems.h"
 #include "gameplay/ArmorGuard.h"
@@ -79,6 +82,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &Dunrik_InventoryManager::StaticType(),
            &Dunrik_RewardedItems::StaticType(),
            &Dunrik_OfferWall::StaticType(),
+           &DailyRewardsManager::StaticType(),
+           &DailyRewardsInterface::StaticType(),
+           &DailyRewardItem::StaticType(),
            &Dunrik_SplashScreen::StaticType(),
            &Dunrik_ModeSelection::StaticType(),
            &Dunrik_LevelSelection::StaticType(),
