@@ -54,28 +54,31 @@ void DailyRewardsInterface::Initialize() {
     WireClaim(*button);
   }
   rewardItems.clear();
-  if (RewardItemsParent) {
-    GetEngine().RemoveChildren(*RewardItemsParent.Get());
-  }
   const DailyRewardsManager* manager = DailyRewardsManager::Instance();
   if (manager == nullptr) {
     engine::LogError("The daily reward panel '" + Owner().Path() + "' has no reward manager");
     return;
   }
-  for (int index = 0; index < manager->rewardDatabse.rewardsCount(); ++index) {
-    AddTile(manager->rewardDatabse.GetReward(index), index);
+  engine::SceneObject* parent = RewardItemsParent.Get();
+  if (parent == nullptr) {
+    return;
   }
-  if (const auto* layout = RewardItemsParent->GetComponent<engine::LayoutGroup>()) {
+  // Tiles of an earlier build go first.
+  GetEngine().RemoveChildren(*parent);
+  for (int index = 0; index < manager->rewardDatabse.rewardsCount(); ++index) {
+    AddTile(*parent, manager->rewardDatabse.GetReward(index), index);
+  }
+  if (const auto* layout = parent->GetComponent<engine::LayoutGroup>()) {
     layout->Arrange();
   }
 }
 
-void DailyRewardsInterface::AddTile(const Reward& reward, int index) {
-  engine::SceneObject* tile =
-      RewardItemsParent ? GetEngine().Instantiate(*dailyRewardItem.source, RewardItemsParent.Get())
-                        : nullptr;
+void DailyRewardsInterface::AddTile(engine::SceneObject& parent, const Reward& reward, int index) {
+  engine::SceneObject* tile = GetEngine().Instantiate(*dailyRewardItem.source, &parent);
   DailyRewardItem* item = tile != nullptr ? tile->GetComponent<DailyRewardItem>() : nullptr;
   if (item == nullptr) {
+    // An empty place keeps the later tiles at their days.
+    rewardItems.emplace_back();
     return;
   }
   const std::string day = std::to_string(index + 1);

@@ -56,7 +56,7 @@ class DailyRewardsInterface : public engine::Component {
 
  private:
   DailyRewardItem* TileAt(int index) const;
-  void AddTile(const Reward& reward, int index);
+  void AddTile(engine::SceneObject& parent, const Reward& reward, int index);
   void WireClaim(engine::Button& button);
 
   engine::Signal::Id availableHandler_ = 0;
