@@ -20,14 +20,20 @@ namespace {
 
 constexpr int kWarmUpFrames = 120;
 constexpr int kOpenFrames = 60;
-constexpr int kSettleFrames = 30;
-constexpr int kRoundFrames = 60;
+constexpr int kSettleFrames = 10;
+constexpr int kRoundFrames = 30;
 constexpr std::string_view kPanel = "Canvas/DailyRewards/DailyRewardPanel";
 
 double Percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
   const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
   return values[index];
+}
+
+// The frame's work on this thread: the game's update and the scene's and UI's drawing.
+double CpuMilliseconds(const WindowRun::FrameReport& report) {
+  return (report.gameCpuSeconds + report.present.sceneCpuSeconds + report.present.uiCpuSeconds) *
+         1e3;
 }
 
 // The main menu in a window, opened as the first scene, warmed up.
@@ -85,9 +91,7 @@ void BM_OpenDailyRewardPanel(benchmark::State& state) {
       const double ms = menu.Frame();
       const WindowRun::FrameReport& report = menu.Last();
       frames.push_back(ms);
-      cpu.push_back(
-          (report.gameCpuSeconds + report.present.sceneCpuSeconds + report.present.uiCpuSeconds) *
-          1e3);
+      cpu.push_back(CpuMilliseconds(report));
       swap.push_back(report.present.swapSeconds * 1e3);
       opening += ms;
       longest = std::max(longest, ms);
@@ -108,8 +112,9 @@ void BM_OpenDailyRewardPanel(benchmark::State& state) {
 BENCHMARK(BM_OpenDailyRewardPanel)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Rounds of the menu as shipped and the menu with the daily reward's button and objects taken
-// out, one after the other in the same window, so a machine whose load changes meanwhile weighs
-// on both alike. The iteration time is the shipped menu's.
+// out, one after the other in the same window; each pair of rounds gives a ratio of their
+// median frames, so a machine whose load drifts weighs on both sides of a pair alike. The
+// iteration time is the shipped menu's median frame of the pair.
 void BM_MainMenuFrameWithAndWithoutTheDailyReward(benchmark::State& state) {
   MenuWindow menu(state);
   if (!menu.IsOpen()) {
@@ -118,8 +123,11 @@ void BM_MainMenuFrameWithAndWithoutTheDailyReward(benchmark::State& state) {
   engine::Engine& engine = menu.Game().Engine();
   std::vector<double> with;
   std::vector<double> without;
+  std::vector<double> ratios;
+  std::vector<double> cpuRatios;
   for (auto _ : state) {
-    double shipped = 0.0;
+    double median[2] = {0.0, 0.0};
+    double cpuMedian[2] = {0.0, 0.0};
     for (const bool loaded : {true, false}) {
       engine.LoadScene("MainMenu");
       if (!loaded) {
@@ -130,22 +138,28 @@ void BM_MainMenuFrameWithAndWithoutTheDailyReward(benchmark::State& state) {
       for (int frame = 0; frame < kSettleFrames; ++frame) {
         menu.Frame();
       }
+      std::vector<double>& all = loaded ? with : without;
+      std::vector<double> round;
+      std::vector<double> cpu;
       for (int frame = 0; frame < kRoundFrames; ++frame) {
-        const double ms = menu.Frame();
-        (loaded ? with : without).push_back(ms);
-        shipped += loaded ? ms : 0.0;
+        round.push_back(menu.Frame());
+        cpu.push_back(CpuMilliseconds(menu.Last()));
       }
+      all.insert(all.end(), round.begin(), round.end());
+      median[loaded ? 0 : 1] = Percentile(round, 0.5);
+      cpuMedian[loaded ? 0 : 1] = Percentile(cpu, 0.5);
     }
-    state.SetIterationTime(shipped / 1e3 / kRoundFrames);
+    ratios.push_back(median[0] / median[1]);
+    cpuRatios.push_back(cpuMedian[0] / cpuMedian[1]);
+    state.SetIterationTime(median[0] / 1e3);
   }
   state.counters["with_median_ms"] = Percentile(with, 0.5);
   state.counters["without_median_ms"] = Percentile(without, 0.5);
-  state.counters["with_p99_ms"] = Percentile(with, 0.99);
-  state.counters["without_p99_ms"] = Percentile(without, 0.99);
-  state.counters["ratio"] = Percentile(with, 0.5) / Percentile(without, 0.5);
+  state.counters["ratio"] = Percentile(ratios, 0.5);
+  state.counters["cpu_ratio"] = Percentile(cpuRatios, 0.5);
 }
 BENCHMARK(BM_MainMenuFrameWithAndWithoutTheDailyReward)
-    ->Iterations(10)
+    ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
