@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "economy/Dunrik_AdsManager.h"
 #include "platform/engine/ComponentType.h"
+#include "platform/engine/Dialog.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 
@@ -33,6 +34,11 @@ void Dunrik_OfferWall::OnUpdate() {
 
 engine::Routine Dunrik_OfferWall::CheckRewardedVideo() {
   co_await engine::WaitForSeconds(kOfferDelay);
+  // Never over a panel the player has open (the consent question, help, the daily reward):
+  // the offer waits for it to close.
+  if (engine::Dialog::Topmost(GetEngine()) != nullptr) {
+    co_await engine::WaitUntil{[this] { return engine::Dialog::Topmost(GetEngine()) == nullptr; }};
+  }
   if (Dunrik_AdsManager::IsRewardedReady()) {
     engine::SetShown(OfferWall, true);
   } else {

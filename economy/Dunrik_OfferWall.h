@@ -32,7 +32,8 @@ class Dunrik_OfferWall : public engine::Component {
   engine::ComponentRef<engine::Button> watchButton;
   engine::Event AfterReward;
 
-  // Waits kOfferDelay, then shows the panel when a video is ready; otherwise logs
+  // Waits kOfferDelay and then until no other dialog is shown, then shows the panel when a
+  // video is ready; otherwise logs
   // "Rewarded Video Not Available !" and the panel stays hidden.
   engine::Routine CheckRewardedVideo();
   // Shows a video with RewardedVideoCompleted as its callback when one is ready; otherwise

@@ -70,6 +70,16 @@ TEST_F(Dunrik_OfferWallTest, OfferedTwoSecondsAfterTheMenuOpensAsADialogTheBackK
   EXPECT_FALSE(GameManager::Instance().SessionAd);
 }
 
+TEST_F(Dunrik_OfferWallTest, APanelThePlayerHasOpenIsNeverCoveredTheOfferWaitsForIt) {
+  OpenMenu();
+  ASSERT_EQ(Click("Canvas/Help"), "");
+  harness.Game().Wait(3.0);
+  EXPECT_FALSE(harness.IsShown(kPanel)) << "not over Help";
+  harness.PressBack();
+  harness.Game().Frames(2);
+  EXPECT_TRUE(harness.IsShown(kPanel)) << "once Help is closed";
+}
+
 TEST_F(Dunrik_OfferWallTest, OnlyAVideoWatchedToTheEndPaysAndItPaysOnce) {
   OpenMenuAndWait();
   const int coins = Coins();
