@@ -189,6 +189,9 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
   if (command == "press" || command == "key-event") {
     return KeyEvent(command, argument);
   }
+  if (command == "mouse" || command == "mouse-close-ad") {
+    return MouseClick(command, argument);
+  }
   if (command == "dump") {
     DumpLoadedScenes(game_.Engine(), out_);
     out_.flush();
@@ -329,6 +332,29 @@ ScriptRunner::Outcome ScriptRunner::KeyEvent(std::string_view command, std::stri
     return Bad(std::string(command) + ": " + error);
   }
   // The events go through the frame's event handling as a player's keys do.
+  host_.Frames(1);
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::MouseClick(std::string_view command,
+                                               std::string_view argument) {
+  const bool onAd = command == "mouse-close-ad";
+  if (onAd != argument.empty()) {
+    return Bad(onAd ? "mouse-close-ad takes nothing after it" : "mouse needs an object path");
+  }
+  if (!host_.SendsKeyEvents()) {
+    return Bad(std::string(command) + " needs a window: a headless run has no mouse events");
+  }
+  std::string error = host_.MouseDown(argument);
+  if (!error.empty()) {
+    return Fail(std::string(command) + ": " + error);
+  }
+  // Down in one frame and up in the next, as a player's click comes.
+  host_.Frames(1);
+  error = host_.MouseUp();
+  if (!error.empty()) {
+    return Fail(std::string(command) + ": " + error);
+  }
   host_.Frames(1);
   return Outcome::Continue;
 }

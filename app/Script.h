@@ -7,6 +7,11 @@
 //   press KEY                   a real key, by its SDL name ("Escape", "Return", "F11"), pressed
 //                               and released through the window's event queue; one frame runs
 //   key-event down|up KEY       one real key event, then one frame (holds modifiers: "Left Alt")
+//   mouse OBJECT-PATH           a real left click through the window's event queue where a
+//                               player points to press the object as it lies on screen: the
+//                               button goes down in one frame and up in the next, and lands on
+//                               whatever is drawn on top there
+//   mouse-close-ad              the same click on the full-screen advertisement's close control
 //   dump                        print the object tree of the loaded scenes
 //   expect-scene NAME           fail unless NAME is the active scene
 //   expect-text PATH TEXT       fail unless the text at PATH reads TEXT (the rest of the line)
@@ -29,8 +34,8 @@
 //   quit                        end the run
 // A failed command prints an error line and ends the run with exit code 1 (so does a clock
 // command given hours or a date it cannot take); a command that cannot be understood ends it
-// with exit code 2, and so do press and key-event in a run without a window, which has no key
-// events. The run also ends when the game quits.
+// with exit code 2, and so do press, key-event, mouse and mouse-close-ad in a run without a
+// window, which has no key or mouse events. The run also ends when the game quits.
 // A script file is read whole before anything runs (ReadScriptFile).
 #pragma once
 
@@ -70,6 +75,7 @@ class ScriptRunner {
   Outcome MoveClock(std::string_view argument);
   Outcome Key(std::string_view argument);
   Outcome KeyEvent(std::string_view command, std::string_view argument);
+  Outcome MouseClick(std::string_view command, std::string_view argument);
   Outcome WaitFor(std::string_view argument);
   bool Pressable(std::string_view path);
   Outcome ExpectText(std::string_view argument);

@@ -71,6 +71,14 @@ std::string WindowRun::KeyEvent(std::string_view keyName, bool down) {
   return session_.PushKey(keyName, down);
 }
 
+std::string WindowRun::MouseDown(std::string_view path) {
+  return session_.PressMouse(path);
+}
+
+std::string WindowRun::MouseUp() {
+  return session_.ReleaseMouse();
+}
+
 bool WindowRun::RunFrame(const std::filesystem::path& screenshot, std::string& screenshotError) {
   engine::Engine& engine = game_.Engine();
   if (closed_ || engine.App().QuitRequested()) {

@@ -45,6 +45,8 @@ class WindowRun final : public ScriptHost {
   std::string Screenshot(const std::string& file) override;
   bool SendsKeyEvents() const override { return true; }
   std::string KeyEvent(std::string_view keyName, bool down) override;
+  std::string MouseDown(std::string_view path) override;
+  std::string MouseUp() override;
 
  private:
   using Clock = std::chrono::steady_clock;
