@@ -52,6 +52,7 @@ TEST(ShippedDialogsTest, DialogsOverPanelsCloseOnTheBackKeyAndHoldTheirTextsOnOp
       {"MainMenu", "Canvas/ResetDialogue"},      {"MainMenu", "Canvas/MessagePopup"},
       {"LevelSelection", "Canvas/MessagePopup"}, {"SplashScreen", "Canvas/MessagePopup"},
       {"GamePlay", "Canvas/HelpScreen"},         {"GamePlay", "Canvas/GameExit"},
+      {"GamePlay", "Canvas/MessagePopup"},
   };
   TempDataDir data;
   HeadlessGame game(MD_ASSETS_DIR);
