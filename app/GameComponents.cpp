@@ -2,22 +2,31 @@
 
 #include "core/Dunrik_InventoryManager.h"
 #include "core/Dunrik_ModeManager.h"
+#include "economy/DailyRewardItem.h"
+#include "economy/DailyRewardsInterface.h"
+#include "economy/DailyRewardsManager.h"
+#include "economy/Dunrik_OfferWall.h"
 #include "economy/Dunrik_RewardedItems.h"
+#include "gameplay/ArmorGuard.h"
 #include "gameplay/ChaseCamera.h"
 #include "gameplay/CoinPickup.h"
 #include "gameplay/CopyArrowRotation.h"
 #include "gameplay/DrawRays.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "gameplay/EventsTrigger.h"
+#include "gameplay/HudMessage.h"
 #include "gameplay/InstantiateObject.h"
+#include "gameplay/ItemsBriefing.h"
 #include "gameplay/LevelHud.h"
 #include "gameplay/LevelInstruction.h"
 #include "gameplay/Lights.h"
+#include "gameplay/NitroBoost.h"
 #include "gameplay/NumberCounter.h"
 #include "gameplay/OFFArrow.h"
 #include "gameplay/ObjectRotator.h"
 #include "gameplay/PauseOnBack.h"
 #include "gameplay/PlayerTrigger.h"
+#include "gameplay/PoliceStinger.h"
 #include "gameplay/RaceResult.h"
 #include "gameplay/TaskManager.h"
 #include "platform/engine/AppearAnimation.h"
@@ -81,6 +90,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &Dunrik_ModeManager::StaticType(),
            &Dunrik_InventoryManager::StaticType(),
            &Dunrik_RewardedItems::StaticType(),
+           &Dunrik_OfferWall::StaticType(),
+           &DailyRewardsManager::StaticType(),
+           &DailyRewardsInterface::StaticType(),
+           &DailyRewardItem::StaticType(),
            &Dunrik_SplashScreen::StaticType(),
            &Dunrik_ModeSelection::StaticType(),
            &Dunrik_LevelSelection::StaticType(),
@@ -111,6 +124,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &PauseOnBack::StaticType(),
            &LevelHud::StaticType(),
            &CoinPickup::StaticType(),
+           &HudMessage::StaticType(),
+           &NitroBoost::StaticType(),
+           &ArmorGuard::StaticType(),
+           &PoliceStinger::StaticType(),
+           &ItemsBriefing::StaticType(),
            &engine::Camera::StaticType(),
            &racing::RaceManager::StaticType(),
            &racing::AIDriver::StaticType(),

@@ -7,12 +7,17 @@
 #include "core/GameManager.h"
 #include "core/SaveData.h"
 #include "economy/Dunrik_AdsManager.h"
+#include "gameplay/PlayerCarCustomisation.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Toggle.h"
+#include "platform/vehicle/CarCustomisation.h"
 #include "screens/AppLinks.h"
 
 namespace {
+
+// Stateless: it reads the current save record and settings at every call.
+PlayerCarCustomisation playerCarCustomisation;
 
 void StartFreshProcessState() {
   GameManager::ResetInstance();
@@ -41,12 +46,14 @@ HeadlessGame::HeadlessGame(std::filesystem::path assetsDir) {
   engine_->App().SetPackageIdentifier(AppLinks::Load(*engine_).packageIdentifier);
   engine_->Back().SetCover(AdvertisementTakesBackKey);
   Dunrik_AdsManager::HoldGameDuringFullScreen(*engine_);
+  vehicle::CarCustomisation::Install(&playerCarCustomisation);
 }
 
 HeadlessGame::~HeadlessGame() {
   // The package's listener holds the engine; nothing may reach it once the engine is gone.
   ads::AdsPackage::Instance().SetFullScreenListener(nullptr);
   engine_.reset();
+  vehicle::CarCustomisation::Install(nullptr);
   StartFreshProcessState();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WallClock.h"
 
 class HeadlessGame {
  public:
@@ -24,6 +25,10 @@ class HeadlessGame {
 
   engine::Engine& Engine() { return *engine_; }
   engine::ManualClock& Clock() { return clock_; }
+  // For a window run, before its first frame: the wall clock reads the machine's from then on,
+  // so a machine that slept or a clock put right counts as it does for the player. Without it
+  // the wall clock follows this run's frames from the machine's date and time at the start.
+  void UseMachineWallClock() { engine_->Wall().UseSource(machineWallClock_); }
 
   // Loads the first scene, as the app does at launch.
   void Start(std::string_view firstScene = "SplashScreen");
@@ -44,6 +49,7 @@ class HeadlessGame {
 
  private:
   engine::ManualClock clock_;
+  engine::SystemWallClock machineWallClock_;
   engine::ComponentRegistry registry_;
   std::unique_ptr<engine::Engine> engine_;
 };

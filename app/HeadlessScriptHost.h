@@ -1,6 +1,7 @@
 // The host of a headless script: frames of 1/60 s on the hand-driven clock, never sleeping.
 // There is no screen, so a screenshot is skipped with a warning and the script goes on, and no
-// event queue, so real key events are refused (the script's key down|up sets the game's keys).
+// event queue, so real key and mouse events are refused (the script's key down|up sets the game's
+// keys).
 #pragma once
 
 #include "app/HeadlessGame.h"
@@ -16,6 +17,8 @@ class HeadlessScriptHost final : public ScriptHost {
   std::string Screenshot(const std::string& file) override;
   bool SendsKeyEvents() const override { return false; }
   std::string KeyEvent(std::string_view keyName, bool down) override;
+  std::string MouseDown(std::string_view path) override;
+  std::string MouseUp() override;
 
  private:
   HeadlessGame& game_;

@@ -23,6 +23,7 @@
 #include "platform/engine/Spotlight.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Toggle.h"
+#include "platform/engine/WallClock.h"
 
 namespace {
 
@@ -189,6 +190,9 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
   if (command == "press" || command == "key-event") {
     return KeyEvent(command, argument);
   }
+  if (command == "mouse" || command == "mouse-close-ad") {
+    return MouseClick(command, argument);
+  }
   if (command == "dump") {
     DumpLoadedScenes(game_.Engine(), out_);
     out_.flush();
@@ -214,6 +218,9 @@ ScriptRunner::Outcome ScriptRunner::Execute(std::string_view command, std::strin
   }
   if (command == "ads") {
     return Ads(argument);
+  }
+  if (command == "clock") {
+    return MoveClock(argument);
   }
   if (command == "scroll") {
     return Scroll(argument);
@@ -301,7 +308,7 @@ ScriptRunner::Outcome ScriptRunner::Key(std::string_view argument) {
   const auto [direction, name] = SplitWord(argument);
   const auto key = engine::KeyFromName(name);
   if ((direction != "down" && direction != "up") || !key) {
-    return Bad("key needs down or up and a key name (Back)");
+    return Bad("key needs down or up and a key name (Back, Handbrake, Nitro, Stinger)");
   }
   game_.Engine().Input().SetKey(*key, direction == "down");
   return Outcome::Continue;
@@ -331,6 +338,29 @@ ScriptRunner::Outcome ScriptRunner::KeyEvent(std::string_view command, std::stri
   return Outcome::Continue;
 }
 
+ScriptRunner::Outcome ScriptRunner::MouseClick(std::string_view command,
+                                               std::string_view argument) {
+  const bool onAd = command == "mouse-close-ad";
+  if (onAd != argument.empty()) {
+    return Bad(onAd ? "mouse-close-ad takes nothing after it" : "mouse needs an object path");
+  }
+  if (!host_.SendsKeyEvents()) {
+    return Bad(std::string(command) + " needs a window: a headless run has no mouse events");
+  }
+  std::string error = host_.MouseDown(argument);
+  if (!error.empty()) {
+    return Fail(std::string(command) + ": " + error);
+  }
+  // Down in one frame and up in the next, as a player's click comes.
+  host_.Frames(1);
+  error = host_.MouseUp();
+  if (!error.empty()) {
+    return Fail(std::string(command) + ": " + error);
+  }
+  host_.Frames(1);
+  return Outcome::Continue;
+}
+
 ScriptRunner::Outcome ScriptRunner::Ads(std::string_view argument) {
   ads::AdsPackage& ads = ads::AdsPackage::Instance();
   const auto [kind, value] = SplitWord(argument);
@@ -350,6 +380,33 @@ ScriptRunner::Outcome ScriptRunner::Ads(std::string_view argument) {
     return Outcome::Continue;
   }
   return Bad("ads needs interstitial ready|none or rewarded ready|none|complete|skip");
+}
+
+// Bad input fails the run (exit code 1), as a wrong date would fail a player's clock setting.
+ScriptRunner::Outcome ScriptRunner::MoveClock(std::string_view argument) {
+  const auto [action, value] = SplitWord(argument);
+  engine::WallClock& clock = game_.Engine().Wall();
+  if (action == "advance") {
+    double hours = 0.0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), hours);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
+        !clock.Advance(hours)) {
+      return Fail(
+          "clock advance needs a number of hours (negative moves the clock back) that "
+          "keeps the date within the years 1 to 9999");
+    }
+  } else if (action == "set") {
+    const std::optional<engine::WallTime> time = engine::ParseIso8601(value);
+    if (!time || !clock.Set(*time)) {
+      return Fail(
+          "clock set needs a date and time in ISO 8601 with its UTC offset, as "
+          "2026-03-01T09:30:00+01:00 (or Z for UTC)");
+    }
+  } else {
+    return Fail("clock needs advance HOURS or set DATE-TIME");
+  }
+  engine::LogInfo("The wall clock reads " + engine::FormatIso8601(clock.Now()));
+  return Outcome::Continue;
 }
 
 ScriptRunner::Outcome ScriptRunner::Scroll(std::string_view argument) {

@@ -7,6 +7,11 @@
 //   press KEY                   a real key, by its SDL name ("Escape", "Return", "F11"), pressed
 //                               and released through the window's event queue; one frame runs
 //   key-event down|up KEY       one real key event, then one frame (holds modifiers: "Left Alt")
+//   mouse OBJECT-PATH           a real left click through the window's event queue where a
+//                               player points to press the object as it lies on screen: the
+//                               button goes down in one frame and up in the next, and lands on
+//                               whatever is drawn on top there
+//   mouse-close-ad              the same click on the full-screen advertisement's close control
 //   dump                        print the object tree of the loaded scenes
 //   expect-scene NAME           fail unless NAME is the active scene
 //   expect-text PATH TEXT       fail unless the text at PATH reads TEXT (the rest of the line)
@@ -16,6 +21,9 @@
 //   ads interstitial ready|none whether an interstitial is available
 //   ads rewarded ready|none     whether a rewarded video is available
 //   ads rewarded complete|skip  the rewarded video on screen is watched to the end or closed
+//   clock advance HOURS         move the wall clock on by the hours (negative: back)
+//   clock set DATE-TIME         set the wall clock: ISO 8601 with its UTC offset
+//                               (2026-03-01T09:30:00+01:00); the clock runs on from there
 //   scroll PATH N               move a scroll-snap list to panel N (from 0) and run frames
 //                               until it settles, which it reports as after a drag
 //   pick PATH R G B [A]         a colour picker's colour, components 0 to 1 (alpha kept when
@@ -24,9 +32,10 @@
 //                               (the last three need the control shown and interactable)
 //   screenshot FILE.png         save the frame on screen (skipped with a warning headless)
 //   quit                        end the run
-// A failed command prints an error line and ends the run with exit code 1; a command that
-// cannot be understood ends it with exit code 2, and so do press and key-event in a run without
-// a window, which has no key events. The run also ends when the game quits.
+// A failed command prints an error line and ends the run with exit code 1 (so does a clock
+// command given hours or a date it cannot take); a command that cannot be understood ends it
+// with exit code 2, and so do press, key-event, mouse and mouse-close-ad in a run without a
+// window, which has no key or mouse events. The run also ends when the game quits.
 // A script file is read whole before anything runs (ReadScriptFile).
 #pragma once
 
@@ -63,8 +72,10 @@ class ScriptRunner {
 
   Outcome Execute(std::string_view command, std::string_view argument);
   Outcome Ads(std::string_view argument);
+  Outcome MoveClock(std::string_view argument);
   Outcome Key(std::string_view argument);
   Outcome KeyEvent(std::string_view command, std::string_view argument);
+  Outcome MouseClick(std::string_view command, std::string_view argument);
   Outcome WaitFor(std::string_view argument);
   bool Pressable(std::string_view path);
   Outcome ExpectText(std::string_view argument);

@@ -19,9 +19,14 @@ class ScriptHost {
   virtual void Wait(double seconds) = 0;
   // Saves the frame on screen as a PNG file. Empty on success, else the reason.
   virtual std::string Screenshot(const std::string& file) = 0;
-  // Whether the host has an event queue for real key events (a window does).
+  // Whether the host has an event queue for real key and mouse events (a window does).
   virtual bool SendsKeyEvents() const = 0;
   // Queues a key event by its SDL key name for the next frame. Empty on success, else the
   // reason (no key of that name).
   virtual std::string KeyEvent(std::string_view keyName, bool down) = 0;
+  // Queues a real left-button press for the next frame where a player points to press the UI
+  // object at the path as it lies on screen (an empty path: the close control of the full-screen
+  // advertisement shown); MouseUp lets it go there. Empty on success, else the reason.
+  virtual std::string MouseDown(std::string_view path) = 0;
+  virtual std::string MouseUp() = 0;
 };

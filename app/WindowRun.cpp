@@ -21,7 +21,9 @@ double ThreadCpuSeconds() {
 
 }  // namespace
 
-WindowRun::WindowRun(HeadlessGame& game) : game_(game), session_(game.Engine()) {}
+WindowRun::WindowRun(HeadlessGame& game) : game_(game), session_(game.Engine()) {
+  game_.UseMachineWallClock();
+}
 
 bool WindowRun::Open(const Options& options) {
   options_ = options;
@@ -67,6 +69,14 @@ std::string WindowRun::Screenshot(const std::string& file) {
 
 std::string WindowRun::KeyEvent(std::string_view keyName, bool down) {
   return session_.PushKey(keyName, down);
+}
+
+std::string WindowRun::MouseDown(std::string_view path) {
+  return session_.PressMouse(path);
+}
+
+std::string WindowRun::MouseUp() {
+  return session_.ReleaseMouse();
 }
 
 bool WindowRun::RunFrame(const std::filesystem::path& screenshot, std::string& screenshotError) {

@@ -1,6 +1,7 @@
 // The game in a window: every frame feeds the measured real frame time to the game's clock,
 // runs the game's frame and presents it, at the display's pace (vsync, or a sleep when the
-// driver does not wait). Plays until the window is closed or the game quits, or hosts a script.
+// driver does not wait); the wall clock reads the machine's. Plays until the window is closed
+// or the game quits, or hosts a script.
 // Main thread; open it after the game exists, and let it go before the game does.
 #pragma once
 
@@ -44,6 +45,8 @@ class WindowRun final : public ScriptHost {
   std::string Screenshot(const std::string& file) override;
   bool SendsKeyEvents() const override { return true; }
   std::string KeyEvent(std::string_view keyName, bool down) override;
+  std::string MouseDown(std::string_view path) override;
+  std::string MouseUp() override;
 
  private:
   using Clock = std::chrono::steady_clock;

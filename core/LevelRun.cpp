@@ -40,7 +40,7 @@ void LevelRun::GameLoose(int reasonIndex) {
     engine::LogWarning("Game loose being called multiple times !");
     return;
   }
-  if (!IsPlaying()) {
+  if (!IsPlaying() || (lossGuard_ && lossGuard_(reasonIndex))) {
     return;
   }
   lossReason_ = reasonIndex;

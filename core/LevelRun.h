@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class LevelRun {
  public:
@@ -48,14 +49,20 @@ class LevelRun {
   void TaskComplete();
   // Loss report: the first one while playing marks the level lost and runs the level check with
   // its reason; any later one only logs a warning. Ignored, without a loss, before play and once
-  // the level is won.
+  // the level is won, and while playing when the loss guard takes it.
   void GameLoose(int reasonIndex);
+  // Asked about each loss report while playing, before it counts: true when something took the
+  // loss instead (the player's armour), so the level plays on as if none had been reported. One
+  // at most; setting another replaces it, an empty one takes nothing.
+  using LossGuard = std::function<bool(int reasonIndex)>;
+  void SetLossGuard(LossGuard guard) { lossGuard_ = std::move(guard); }
   // The countdown's pause switch, in any state (the end sequence pauses an ended level).
   void PauseTimer() { timerPaused_ = true; }
   void ResumeTimer() { timerPaused_ = false; }
 
  private:
   std::function<void(int)> levelCheck_;
+  LossGuard lossGuard_;
   State state_ = State::SettingUp;
   int objectives_ = 0;
   std::optional<int> lossReason_;

@@ -66,6 +66,10 @@ void Dunrik_AdsManager::ShowRewarded(RewardedCallback onClosed) {
   ads::AdsPackage::Instance().ShowRewarded(std::move(onClosed));
 }
 
+bool Dunrik_AdsManager::IsRewardedOnScreen() {
+  return ads::AdsPackage::Instance().IsRewardedOnScreen();
+}
+
 void Dunrik_AdsManager::HoldGameDuringFullScreen(engine::Engine& engine) {
   ads::AdsPackage& package = ads::AdsPackage::Instance();
   package.SetFullScreenListener([&engine](bool onScreen) {

@@ -48,6 +48,8 @@ class Dunrik_AdsManager {
   // with completed false.
   static bool IsRewardedReady();
   static void ShowRewarded(RewardedCallback onClosed);
+  // A rewarded video is on screen now (shown and not yet closed).
+  static bool IsRewardedOnScreen();
 
   // From now on, on every screen, the engine's game time and audio are held while a full-screen
   // advertisement is on screen (time scale 0, audio paused), and the game's own time scale and

@@ -59,20 +59,31 @@ void Dunrik_RewardedItems::Wire(const RewardItem& reward, std::function<void()> 
 }
 
 void Dunrik_RewardedItems::OnUpdate() {
-  ShowOffersReady(TestMode || Dunrik_AdsManager::IsRewardedReady());
+  ShowOffers(CurrentOfferState());
 }
 
-void Dunrik_RewardedItems::ShowOffersReady(bool ready) {
-  if (offersReady_ == ready) {
+Dunrik_RewardedItems::OfferState Dunrik_RewardedItems::CurrentOfferState() const {
+  if (TestMode) {
+    return OfferState::Ready;
+  }
+  if (Dunrik_AdsManager::IsRewardedOnScreen()) {
+    return OfferState::Watching;
+  }
+  return Dunrik_AdsManager::IsRewardedReady() ? OfferState::Ready : OfferState::Unavailable;
+}
+
+void Dunrik_RewardedItems::ShowOffers(OfferState state) {
+  if (offers_ == state) {
     return;
   }
-  offersReady_ = ready;
+  offers_ = state;
   for (const OfferButton& offer : buttons_) {
     if (offer.button) {
-      offer.button->SetInteractable(ready);
+      offer.button->SetInteractable(state == OfferState::Ready);
     }
     if (offer.label) {
-      offer.label->SetText(ready ? offer.readyText : std::string(kAdNotAvailable));
+      offer.label->SetText(state == OfferState::Unavailable ? std::string(kAdNotAvailable)
+                                                            : offer.readyText);
     }
   }
 }
@@ -112,6 +123,8 @@ void Dunrik_RewardedItems::Offer(const RewardItem& reward, std::optional<Invento
           RewardedVideoCompleted(completed, advertiser);
         }
       });
+  // At once, not at the next frame: nothing else in this frame may start a second video.
+  ShowOffers(CurrentOfferState());
 }
 
 void Dunrik_RewardedItems::RewardedVideoCompleted(bool completed, const std::string& advertiser) {

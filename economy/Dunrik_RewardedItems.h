@@ -2,8 +2,10 @@
 // the end grants the reward (an amount of an inventory item, or its follow-up actions alone),
 // then shows its message in the screen's pop-up; a video closed early grants nothing. A reward
 // button is offered only while a video can be shown: otherwise it cannot be pressed and reads
-// "Ad Not Available !" (checked every frame). In test mode every reward is granted at once,
-// without a video. Wires its buttons once, when it starts; lives as long as its scene.
+// "Ad Not Available !" (checked every frame). While a video is on screen no reward button can be
+// pressed, from the moment it is shown, so one video grants one reward. In test mode every reward
+// is granted at once, without a video. Wires its buttons once, when it starts; lives as long as
+// its scene.
 #pragma once
 
 #include <functional>
@@ -62,12 +64,17 @@ class Dunrik_RewardedItems : public engine::Component {
     std::string readyText;
   };
 
+  // What the reward buttons show: offered, held while a video is on screen (their labels kept),
+  // or not available.
+  enum class OfferState { Ready, Watching, Unavailable };
+
   void Wire(const RewardItem& reward, std::function<void()> start);
   void Offer(const RewardItem& reward, std::optional<InventoryItem> paid);
-  void ShowOffersReady(bool ready);
+  OfferState CurrentOfferState() const;
+  void ShowOffers(OfferState state);
 
   const RewardItem* currentReward_ = nullptr;
   std::optional<InventoryItem> currentPayment_;  // set while the current reward is an item
   std::vector<OfferButton> buttons_;
-  std::optional<bool> offersReady_;  // as the buttons show it; none before the first check
+  std::optional<OfferState> offers_;  // as the buttons show it; none before the first check
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
 const engine::ComponentType& NumberCounter::StaticType() {
@@ -54,18 +55,30 @@ int NumberCounter::StepFor(int from, int to) const {
 }
 
 engine::Routine NumberCounter::Count(int from, int to) {
-  const int step = StepFor(from, to);
-  const engine::GameSeconds wait{CountFPS > 0 ? 1.0 / CountFPS : 0.0};
-  int shown = from;
-  while (shown != to) {
-    // In 64 bits, so a step near the integer limits cannot wrap past the target.
-    const long long next = static_cast<long long>(shown) + step;
-    shown =
-        static_cast<int>(step > 0 ? std::min<long long>(next, to) : std::max<long long>(next, to));
-    if (Text) {
-      Text->SetText(Format(shown));
+  // In 64 bits, so steps near the integer limits cannot wrap past the target.
+  const long long step = StepFor(from, to);
+  const long long distance = std::llabs(static_cast<long long>(to) - from);
+  const long long steps = (distance + std::llabs(step) - 1) / std::llabs(step);
+  const double wait = CountFPS > 0 ? 1.0 / CountFPS : 0.0;
+  const engine::GameTime& time = GetEngine().Time();
+  const double start = time.Now().value;
+  long long taken = 0;
+  while (taken < steps) {
+    // Every step that fell due, so a slow frame rate does not draw the count out.
+    const double elapsed = time.Now().value - start + engine::GameTime::kEpsilon;
+    const long long due =
+        wait > 0.0 ? std::min(steps, static_cast<long long>(std::floor(elapsed / wait)) + 1)
+                   : steps;
+    if (due > taken) {
+      taken = due;
+      const int shown = taken == steps ? to : static_cast<int>(from + step * taken);
+      if (Text) {
+        Text->SetText(Format(shown));
+      }
     }
-    co_await engine::WaitForSeconds(wait);
+    if (taken < steps) {
+      co_await engine::NextFrame{};
+    }
   }
 }
 

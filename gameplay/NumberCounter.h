@@ -1,6 +1,7 @@
 // A counting text: setting Value makes the shown number run from the last value to the new one
 // in CountFPS steps per second over about Duration seconds of game time (a frozen clock holds
-// the count). Lives as long as its scene; a new value replaces the count under way.
+// the count; a long frame shows every step that fell due in it). Lives as long as its scene; a new
+// value replaces the count under way.
 #pragma once
 
 #include <string>

@@ -36,6 +36,7 @@ const engine::ComponentType& Dunrik_MainMenu::StaticType() {
           .Field("totalCoins", &Dunrik_MainMenu::totalCoins)
           .Field("totalGems", &Dunrik_MainMenu::totalGems)
           .Part(&Dunrik_MainMenu::popup)
+          .Operation("LoadCurrencyUI", &Dunrik_MainMenu::LoadCurrencyUI)
           .Operation("PlayBtn", &Dunrik_MainMenu::PlayBtn)
           .Operation("OpenGrage", &Dunrik_MainMenu::OpenGrage)
           .Operation("ShowAds", &Dunrik_MainMenu::ShowAds)

@@ -30,6 +30,8 @@ class Dunrik_MainMenu : public engine::Component {
   MessagePopup popup;
 
   void InitializeUI();
+  // Also an authored operation: what pays on the menu (a daily reward's claim) calls it, so
+  // the balances follow at once.
   void LoadCurrencyUI();
   void PlayBtn();
   void OpenGrage();

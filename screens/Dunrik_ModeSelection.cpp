@@ -93,9 +93,6 @@ std::vector<engine::SceneObject*> Dunrik_ModeSelection::BuildListEntries() {
       entries.push_back(entry);
     }
   }
-  if (const auto* layout = ModesList->GetComponent<engine::LayoutGroup>()) {
-    layout->Arrange();
-  }
   return entries;
 }
 
@@ -103,7 +100,13 @@ std::vector<engine::SceneObject*> Dunrik_ModeSelection::EntryObjects() {
   if (selectedType == ShowType::single) {
     return ChildrenOf(SinglePanel);
   }
-  return dynamicList ? BuildListEntries() : ChildrenOf(ModesList);
+  std::vector<engine::SceneObject*> entries =
+      dynamicList ? BuildListEntries() : ChildrenOf(ModesList);
+  // Copies and authored entries alike.
+  if (const auto* layout = ModesList ? ModesList->GetComponent<engine::LayoutGroup>() : nullptr) {
+    layout->Arrange();
+  }
+  return entries;
 }
 
 void Dunrik_ModeSelection::CacheButtons() {

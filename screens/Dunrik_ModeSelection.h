@@ -29,7 +29,7 @@ class Dunrik_ModeSelection : public engine::Component {
   engine::ObjectRef SinglePanel;  // its children are the fixed slots, one per mode, in mode order
   engine::ObjectRef ListPanel;
   bool showName = true;         // false: the entries' texts are hidden
-  engine::ObjectRef ModesList;  // its layout group, if any, places the copies of the template
+  engine::ObjectRef ModesList;  // its layout group, if any, places its entries
   engine::TemplateOf<ModeItem> ModeItemTemplate;
   bool dynamicList = true;  // list style: entries are copies of ModeItemTemplate
   engine::ComponentRef<engine::AudioSource> ButtonClick;

@@ -22,6 +22,13 @@ void PaintWater(Canvas& canvas);
 void PaintPolice(Canvas& canvas);
 void PaintCrash(Canvas& canvas);
 
+// The inventory items, and the daily reward's gift.
+void PaintNitro(Canvas& canvas);
+void PaintArmor(Canvas& canvas);
+void PaintBullet(Canvas& canvas);
+void PaintRifle(Canvas& canvas);
+void PaintGift(Canvas& canvas);
+
 // The cars' logo decals, on a clear ground: each car's own badge, and the designs every car can
 // wear.
 void PaintBadgeZippy(Canvas& canvas);

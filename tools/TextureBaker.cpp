@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
       {"lock", baker::PaintLock},        {"tick", baker::PaintTick},
       {"watch_ad", baker::PaintWatchAd}, {"time_up", baker::PaintTimeUp},
       {"water", baker::PaintWater},      {"police", baker::PaintPolice},
-      {"crash", baker::PaintCrash}};
+      {"crash", baker::PaintCrash},      {"nitro", baker::PaintNitro},
+      {"armor", baker::PaintArmor},      {"bullet", baker::PaintBullet},
+      {"rifle", baker::PaintRifle},      {"gift", baker::PaintGift}};
   bool ok = true;
   for (const auto& [name, paint] : icons) {
     ok &= Write(assets, std::string("textures/ui/") + name + ".png", baker::kIconSize,

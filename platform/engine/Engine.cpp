@@ -17,6 +17,8 @@ struct Engine::BackgroundLoad {
 Engine::Engine(const Clock& clock, const ComponentRegistry& registry,
                std::filesystem::path assetsDir)
     : time_(clock),
+      runWallClock_(clock, SystemWallClock().Now()),
+      wallClock_(runWallClock_),
       scheduler_(time_),
       registry_(registry),
       resources_(std::move(assetsDir)),

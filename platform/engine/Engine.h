@@ -1,5 +1,5 @@
-// The headless engine core: clocks, the frame loop, scenes and their objects, timed
-// continuations, resources, settings, input, audio state and the device services. A window
+// The headless engine core: clocks (game, real and wall), the frame loop, scenes and their objects,
+// timed continuations, resources, settings, input, audio state and the device services. A window
 // host and a headless host both drive it through RunFrame; nothing here touches a window.
 //
 // One frame, in this order:
@@ -39,6 +39,7 @@
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WallClock.h"
 
 namespace engine {
 
@@ -52,6 +53,9 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   GameTime& Time() { return time_; }
+  // The date and time of day. Unless the host gives it another source (UseSource), it starts
+  // at the machine's and moves on with the engine's real-time clock.
+  WallClock& Wall() { return wallClock_; }
   Scheduler& Timers() { return scheduler_; }
   SettingsStore& Settings() { return settings_; }
   Resources& Assets() { return resources_; }
@@ -131,6 +135,8 @@ class Engine {
   SceneObject* FindFirst(const std::function<bool(const SceneObject&)>& match) const;
 
   GameTime time_;
+  RunWallClock runWallClock_;
+  WallClock wallClock_;
   PhysicsWorld physics_;
   Scheduler scheduler_;
   const ComponentRegistry& registry_;

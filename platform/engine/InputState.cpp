@@ -11,6 +11,12 @@ std::optional<Key> KeyFromName(std::string_view name) {
   if (name == "Handbrake") {
     return Key::Handbrake;
   }
+  if (name == "Nitro") {
+    return Key::Nitro;
+  }
+  if (name == "Stinger") {
+    return Key::Stinger;
+  }
   return std::nullopt;
 }
 

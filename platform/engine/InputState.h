@@ -11,7 +11,9 @@
 
 namespace engine {
 
-enum class Key { Back, Handbrake };
+// In a level, Nitro spends a nitro on a boost and Stinger fires a bullet at a chasing police car.
+enum class Key { Back, Handbrake, Nitro, Stinger };
+inline constexpr std::size_t kKeyCount = 4;
 
 // Throttle -1 (full reverse) to 1, Brake 0 to 1, Steer -1 (left) to 1 (right).
 enum class Axis { Throttle, Brake, Steer };
@@ -48,7 +50,6 @@ class InputState {
   }
 
  private:
-  static constexpr std::size_t kKeyCount = 2;
   static constexpr std::size_t kAxisCount = 3;
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 

@@ -1,6 +1,7 @@
 // One racer's readings of the racing kit (laps, next waypoint, distance to it, rank, finish)
 // and the game's own paint fields of a car. The race manager advances the readings once per
-// frame while its race runs; the paint fields are authored or set when the kit creates a car.
+// frame while its race runs; the paint fields are authored or set when the kit creates a car, and
+// the car controller and logo decals read them as the car's roles.
 #pragma once
 
 #include <vector>
@@ -10,10 +11,11 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/vehicle/CarRoles.h"
 
 namespace racing {
 
-class RaceStatistics : public engine::Component {
+class RaceStatistics : public engine::Component, public vehicle::CarRoles {
  public:
   static const engine::ComponentType& StaticType();
   const engine::ComponentType& Type() const override { return StaticType(); }
@@ -24,6 +26,10 @@ class RaceStatistics : public engine::Component {
   bool isplayer = false;                               // the car is driven by the player
   bool isPlayerselection = false;                      // the car is a garage display car
   engine::ComponentRef<engine::MeshRenderer> MainMat;  // the paint ("Body" of a car)
+
+  bool DrivenByPlayer() const override { return isplayer; }
+  bool GarageDisplayCar() const override { return isPlayerselection; }
+  engine::MeshRenderer* PaintRenderer() const override { return MainMat.Get(); }
 
   // Starts the readings on a looping route of at least two waypoints. The first waypoint to
   // reach is the end of the route segment nearest the car; a car that starts before waypoint

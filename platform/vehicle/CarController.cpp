@@ -5,15 +5,20 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "platform/engine/BulletMath.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InputState.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/vehicle/CarCustomisation.h"
 #include "platform/vehicle/CarRaycaster.h"
+#include "platform/vehicle/CarRoles.h"
 #include "platform/vehicle/ChassisForces.h"
 
 namespace vehicle {
@@ -204,6 +209,59 @@ bool CarController::UseWheelSet(int index) {
   return true;
 }
 
+void CarController::SetColor(const engine::Color& C, const engine::Color& E, float Shiness) {
+  const auto* roles = Owner().GetComponent<CarRoles>();
+  engine::MeshRenderer* paint = roles != nullptr ? roles->PaintRenderer() : nullptr;
+  if (paint == nullptr) {
+    return;
+  }
+  CarCustomisation::Paint chosen{C, E, Shiness};
+  if (!roles->GarageDisplayCar()) {
+    CarCustomisation* saved = CarCustomisation::Installed();
+    if (saved == nullptr) {
+      return;
+    }
+    chosen = saved->ChosenPaint(GetEngine());
+  }
+  paint->material.SetColor("_Color", chosen.MainClolor);
+  paint->material.SetColor("_EmissionColor", chosen.EmmisionClolor);
+  paint->material.SetFloat("_ReflectionGlossiness", chosen.Shiness);
+}
+
+void CarController::SetTyres(bool Gameplay) {
+  const auto* roles = Owner().GetComponent<CarRoles>();
+  if (roles == nullptr) {
+    return;
+  }
+  if (!roles->GarageDisplayCar()) {
+    SetColor();
+  }
+  CarCustomisation* saved = CarCustomisation::Installed();
+  if (!roles->DrivenByPlayer() || saved == nullptr) {
+    return;
+  }
+  engine::SceneObject* sets = WheelSets();
+  TyresParent = sets != nullptr ? sets->Ref() : engine::ObjectRef();
+  if (WheelSetCount() == 0) {
+    return;
+  }
+  const int index =
+      CheckedWheelSet(Gameplay ? saved->ChosenWheels(GetEngine()) : saved->GarageWheels());
+  if (!UseWheelSet(index)) {
+    engine::LogWarning("Car " + Owner().Name() + ": wheel set " + std::to_string(index) +
+                       " has fewer than four wheels; its wheels stay as they are");
+  }
+}
+
+int CarController::CheckedWheelSet(int index) const {
+  if (index >= 0 && index < WheelSetCount()) {
+    return index;
+  }
+  engine::LogWarning("Car " + Owner().Name() + ": wheel set " + std::to_string(index) +
+                     " is not one of its " + std::to_string(WheelSetCount()) + "; it shows set 0");
+  return 0;
+}
+
 float CarController::SteerLimit(float speedKmh) const {
   const float lock = maxSteerDegrees * kRadiansPerDegree;
   const float speed = std::abs(speedKmh) / kKmhPerMps;
@@ -218,6 +276,10 @@ float CarController::SteerLimit(float speedKmh) const {
 float CarController::SteerRate(float speedKmh) const {
   const float speed = std::max(std::abs(speedKmh) / kKmhPerMps, 1.0f);
   return std::min(kSteerRadiansPerSecond, kYawBuildUp * wheelbase_ / speed);
+}
+
+void CarController::OnCreate() {
+  SetTyres(true);
 }
 
 void CarController::OnShow() {

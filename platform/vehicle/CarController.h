@@ -15,6 +15,11 @@
 // kept; every set shares them). A wheel model's axle is its own X axis. The vehicle is built the
 // first time the object is shown with its rigid body and kept for the object's life; it takes part
 // in the physics world only while shown.
+//
+// Looks: when the car is created it calls SetTyres(true) before its vehicle is built, so a car
+// created in a level wears the chosen car's saved paint and drives on its saved wheel set. The
+// roles it reads (CarRoles) are its race statistics', the saved choices the game's installed
+// CarCustomisation; a car with neither keeps its authored looks.
 #pragma once
 
 #include <array>
@@ -23,6 +28,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/vehicle/TunnelGuard.h"
@@ -79,6 +85,22 @@ class CarController : public engine::Component {
   // Shows set index and hides the others, and moves set index's wheels from now on. False,
   // changing nothing, when the car has no such set or it holds fewer than four wheel models.
   bool UseWheelSet(int index);
+
+  // All four components 0: SetColor's arguments when a car that ignores them is given none.
+  static constexpr engine::Color kNoColor{0.0f, 0.0f, 0.0f, 0.0f};
+  // Paints the car's paint (its roles' MainMat: "_Color", "_EmissionColor",
+  // "_ReflectionGlossiness"): a garage display car with C, E and Shiness, any other car with the
+  // chosen car's saved paint whatever the arguments. A car without roles or paint is left alone.
+  void SetColor(const engine::Color& C = kNoColor, const engine::Color& E = kNoColor,
+                float Shiness = 0.0f);
+  // Any car but a garage display car takes the chosen car's saved paint; a car driven by the
+  // player shows one set of its "Wheel Models" and moves it: the chosen car's saved set when
+  // Gameplay, else the one on show in the garage. A set the car does not have gives set 0, with
+  // a warning naming the car.
+  void SetTyres(bool Gameplay);
+  // The car's "Wheel Models", once SetTyres has found it.
+  engine::ObjectRef TyresParent;
+
   // The front wheels' steering angle now, radians; positive turns right.
   float SteerAngle() const { return steerAngle_; }
   // The widest steering angle at this speed, radians: maxSteerDegrees when slow, narrowing
@@ -123,6 +145,7 @@ class CarController : public engine::Component {
   bool playerInput = false;
 
  protected:
+  void OnCreate() override;
   void OnShow() override;
   void OnHide() override;
   void OnPhysicsStep() override;
@@ -139,6 +162,8 @@ class CarController : public engine::Component {
 
   bool Build();
   engine::SceneObject* WheelSets() const;
+  // index when the car has that set, else 0 with a warning.
+  int CheckedWheelSet(int index) const;
   void FindWheelModels();
   glm::vec3 WheelCentre(int wheel, const btRigidBody& chassis) const;
   void Register();

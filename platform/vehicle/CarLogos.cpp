@@ -1,8 +1,13 @@
 #include "platform/vehicle/CarLogos.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/engine/ComponentType.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/vehicle/CarCustomisation.h"
+#include "platform/vehicle/CarRoles.h"
 
 namespace vehicle {
 
@@ -25,6 +30,21 @@ bool CarLogos::ShowLogo(int n) {
     }
   }
   return true;
+}
+
+void CarLogos::OnCreate() {
+  const auto* roles = Owner().GetComponent<CarRoles>();
+  CarCustomisation* saved = CarCustomisation::Installed();
+  if (roles == nullptr || !roles->DrivenByPlayer() || roles->GarageDisplayCar() ||
+      saved == nullptr || LogoCount() == 0) {
+    return;
+  }
+  const int chosen = saved->ChosenLogo(GetEngine());
+  if (!ShowLogo(chosen)) {
+    engine::LogWarning("Car " + Owner().Name() + ": logo " + std::to_string(chosen) +
+                       " is not one of its " + std::to_string(LogoCount()) + "; it shows logo 0");
+    ShowLogo(0);
+  }
 }
 
 }  // namespace vehicle

@@ -1,6 +1,8 @@
 // The logo decals of a car: the materials of its decal quads (LogoMats) and its logo options
-// (Logos). Authored on the car's template; the garage and the level choose the option shown,
-// which stays until another is chosen (the authored decals show option 0 until then).
+// (Logos). Authored on the car's template; the option shown stays until another is chosen (the
+// authored decals show option 0 until then). A car driven by the player that is not a garage
+// display car (CarRoles) shows the chosen car's chosen logo from its creation, so it wears it
+// wherever it is created; one it does not have gives option 0, with a warning naming the car.
 #pragma once
 
 #include <vector>
@@ -24,6 +26,9 @@ class CarLogos : public engine::Component {
 
   std::vector<engine::ComponentRef<engine::MeshRenderer>> LogoMats;
   std::vector<Logo> Logos;
+
+ protected:
+  void OnCreate() override;
 };
 
 }  // namespace vehicle

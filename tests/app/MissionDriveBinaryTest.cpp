@@ -101,6 +101,8 @@ TEST_F(MissionDriveBinaryTest, FailuresEndTheRunWithTheirExitCodes) {
       {"press Escape\n", 2, "press needs a window: a headless run has no key events"},
       {"key-event down Escape\n", 2, "key-event needs a window"},
       {"key-event Escape\n", 2, "key-event needs down or up and a key name"},
+      {"mouse Canvas/Title\n", 2, "mouse needs a window: a headless run has no mouse events"},
+      {"mouse-close-ad\n", 2, "mouse-close-ad needs a window"},
       {"frames 1\nexpect-text Canvas/Title MISSION  DRIVE\n", 1, "but it reads \"MISSION DRIVE\""},
       {"frames 1\nexpect-text Canvas Anything\n", 1, "no text at 'Canvas'"},
       {"drive throttle 1.5\n", 2, "drive needs"},

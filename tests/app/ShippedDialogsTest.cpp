@@ -1,6 +1,7 @@
 // The shipped dialogs that open over other panels, as a player reads them: each is a dialog the
 // back key closes through a control it holds, and every text of it lies on an opaque panel of
-// its own, so nothing of the panel behind shows through the words.
+// its own, so nothing of the panel behind shows through the words; the level's briefing types
+// its objective at one size.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/HeadlessGame.h"
+#include "gameplay/LevelInstruction.h"
 #include "platform/engine/Dialog.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/RectTransform.h"
@@ -52,6 +54,7 @@ TEST(ShippedDialogsTest, DialogsOverPanelsCloseOnTheBackKeyAndHoldTheirTextsOnOp
       {"MainMenu", "Canvas/ResetDialogue"},      {"MainMenu", "Canvas/MessagePopup"},
       {"LevelSelection", "Canvas/MessagePopup"}, {"SplashScreen", "Canvas/MessagePopup"},
       {"GamePlay", "Canvas/HelpScreen"},         {"GamePlay", "Canvas/GameExit"},
+      {"GamePlay", "Canvas/MessagePopup"},
   };
   TempDataDir data;
   HeadlessGame game(MD_ASSETS_DIR);
@@ -79,6 +82,21 @@ TEST(ShippedDialogsTest, DialogsOverPanelsCloseOnTheBackKeyAndHoldTheirTextsOnOp
       EXPECT_TRUE(onOpaque) << "the text lies on an opaque panel of the dialog";
     }
   }
+}
+
+TEST(ShippedDialogsTest, TheBriefingTypesItsObjectiveAtOneSize) {
+  TempDataDir data;
+  HeadlessGame game(MD_ASSETS_DIR);
+  const std::unique_ptr<engine::Scene> scene = game.Engine().BuildScene("GamePlay");
+  ASSERT_NE(scene, nullptr);
+  const engine::SceneObject* objective = scene->FindByPath("Canvas/HUD/ObjectivePanel/Objective");
+  ASSERT_NE(objective, nullptr);
+  ASSERT_NE(objective->GetComponent<LevelInstruction>(), nullptr) << "typed letter by letter";
+  const auto* text = objective->GetComponent<engine::Text>();
+  ASSERT_NE(text, nullptr);
+  // A text fitted to its box takes the size its length allows, so typed out it would shrink and
+  // grow with every word.
+  EXPECT_GT(text->fontSize, 0.0f) << "an authored size";
 }
 
 }  // namespace

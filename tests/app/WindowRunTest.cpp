@@ -13,6 +13,8 @@
 #include <sstream>
 
 #include "app/Script.h"
+#include "platform/ads/AdsPackage.h"
+#include "platform/engine/SceneObject.h"
 #include "tests/fixtures/WindowFixture.h"
 
 namespace {
@@ -115,6 +117,43 @@ TEST_F(WindowRunTest, RealKeysGoThroughTheWindowsEventQueueWithTheModifiersHeld)
   for (const char* bad : {"press Nothing\n", "press\n", "key-event sideways Escape\n"}) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(RunScript(bad), 2);
+  }
+}
+
+TEST_F(WindowRunTest, RealClicksLandOnWhatIsDrawnWhereTheObjectLies) {
+  ASSERT_EQ(Relaunch("LevelSelection"), "");
+  Window().Frames(2);
+  ads::AdsPackage& ads = ads::AdsPackage::Instance();
+  ads.Initialize();
+  ads.SetInterstitialReady(true);
+  ads.ShowInterstitial();
+  ASSERT_TRUE(ads.IsInterstitialOnScreen());
+  EXPECT_EQ(RunScript("mouse Canvas/Back\nexpect-scene LevelSelection\n"), 0)
+      << "the advertisement over the screen takes the click";
+  EXPECT_EQ(RunScript("mouse-close-ad\n"), 0);
+  EXPECT_TRUE(ads.IsInterstitialOnScreen()) << "its close control does not work yet";
+  Window().Wait(ads::AdsPackage::kInterstitialCountdown.value + 0.1);
+  EXPECT_EQ(RunScript("mouse-close-ad\n"), 0);
+  EXPECT_FALSE(ads.IsInterstitialOnScreen());
+  EXPECT_EQ(RunScript("mouse-close-ad\n"), 1) << "none is on screen";
+
+  engine::SceneObject& popup = *Engine().FindByPath("Canvas/MessagePopup");
+  popup.SetActive(true);
+  Window().Frames(30);
+  EXPECT_EQ(RunScript("mouse Canvas/Back\nexpect-scene LevelSelection\n"), 0)
+      << "the dialog over the control takes the click";
+  EXPECT_EQ(RunScript("mouse Canvas/MessagePopup/Close\n"), 0);
+  EXPECT_FALSE(popup.ActiveSelf());
+  EXPECT_EQ(RunScript("mouse Canvas/MessagePopup/Close\n"), 1) << "hidden, so not on screen";
+  EXPECT_EQ(RunScript("mouse Canvas/Back\nexpect-scene ModeSelection\n"), 0);
+  struct Case {
+    const char* script;
+    int exitCode;
+  };
+  for (const Case& c :
+       {Case{"mouse Canvas/Nothing\n", 1}, Case{"mouse\n", 2}, Case{"mouse-close-ad now\n", 2}}) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(RunScript(c.script), c.exitCode);
   }
 }
 

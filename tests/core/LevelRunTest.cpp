@@ -1,5 +1,5 @@
 // The run of a level: what the completion, loss and pause reports do in each state, the level
-// check each counting report runs, and the warning of a second loss.
+// check each counting report runs, the warning of a second loss and a loss the guard takes.
 #include "core/LevelRun.h"
 
 #include <optional>
@@ -119,6 +119,29 @@ TEST(LevelRunTest, TheCountdownPausesInEveryState) {
   played.run.PauseTimer();
   EXPECT_TRUE(played.run.TimerPaused()) << "the end sequence pauses an ended level";
   EXPECT_EQ(played.checks, std::vector<int>({0}));
+}
+
+TEST(LevelRunTest, ALossTheGuardTakesLeavesTheLevelPlayedAndUnchecked) {
+  Played played;
+  std::vector<int> asked;
+  played.run.SetLossGuard([&asked](int reasonIndex) {
+    asked.push_back(reasonIndex);
+    return reasonIndex == 1 && asked.size() == 1;  // takes the first crash of reason 1
+  });
+  played.Steps({"lose 1", "begin 2"});
+  EXPECT_TRUE(asked.empty()) << "not asked before play";
+  played.Steps({"lose 1"});
+  EXPECT_EQ(played.run.GetState(), State::Playing);
+  EXPECT_FALSE(played.run.IsLost());
+  EXPECT_EQ(played.run.GameStatus(), std::nullopt);
+  EXPECT_TRUE(played.checks.empty()) << "no level check for a loss taken";
+  played.Steps({"lose 1"});
+  EXPECT_EQ(played.run.LossReason(), 1) << "the guard declined: the loss counts";
+  EXPECT_EQ(played.checks, std::vector<int>{1});
+  engine::ScopedLogCapture log;
+  played.Steps({"lose 2"});
+  EXPECT_EQ(asked, (std::vector<int>{1, 1})) << "a loss after the loss is only warned about";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, kSecondLoss));
 }
 
 }  // namespace

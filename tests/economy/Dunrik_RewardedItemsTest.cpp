@@ -1,6 +1,6 @@
 // Rewarded-video offers on a screen built in code over the shipped resources: test mode granting
-// at once, a video watched to the end or closed early, the offer while no video is ready, and a
-// reward started by a name.
+// at once, a video watched to the end or closed early, the offers held while a video is on
+// screen, the offer while no video is ready, and a reward started by a name.
 #include "economy/Dunrik_RewardedItems.h"
 
 #include <string>
@@ -119,6 +119,25 @@ TEST_F(Dunrik_RewardedItemsTest, OnlyAVideoWatchedToTheEndGrantsItsReward) {
     EXPECT_TRUE(log.Contains(LogLevel::Info, c.line));
     EXPECT_EQ(log.Contains(LogLevel::Info, "Rewarded Video Completed !"), c.watched);
   }
+}
+
+TEST_F(Dunrik_RewardedItemsTest, NoRewardCanBeStartedWhileAVideoIsOnScreen) {
+  rewards->TestMode = false;
+  harness.Game().Frame();
+  const int coins = Coins();
+  ASSERT_EQ(harness.Game().Click(kCoinsButton), "");
+  for (std::string_view button : {kCoinsButton, kDoubleButton}) {
+    EXPECT_FALSE(Interactable(button)) << button << " held in the frame the video was shown";
+  }
+  harness.Game().Frames(3);
+  EXPECT_FALSE(Interactable(kDoubleButton));
+  EXPECT_EQ(harness.TextAt(kCoinsButton), "Get 50 coins") << "the offer keeps its label";
+  ads::AdsPackage::Instance().FinishRewarded(true);
+  EXPECT_EQ(Coins(), coins + 50);
+  EXPECT_EQ(actions, 1) << "one video, one reward";
+  harness.Game().Frame();
+  EXPECT_TRUE(Interactable(kCoinsButton)) << "offered again once the video has closed";
+  EXPECT_TRUE(Interactable(kDoubleButton));
 }
 
 TEST_F(Dunrik_RewardedItemsTest, WithoutAVideoTheOfferCannotBeTakenAndSaysSo) {

@@ -198,8 +198,9 @@ TEST_F(Dunrik_GameControllerFlowTest, DoubleCoinsDoublesOnlyForAVideoWatchedToTh
   EXPECT_EQ(Coins(), coins + 250);
   harness.Game().Wait(1.5);
   EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Coins/Amount"), "500");
-  Click("Canvas/MessagePopup/Close");
-  EXPECT_FALSE(harness.IsShown("Canvas/MessagePopup"));
+  harness.PressBack();
+  EXPECT_FALSE(harness.IsShown("Canvas/MessagePopup")) << "the back key closes the message";
+  EXPECT_TRUE(harness.IsShown("Canvas/LevelComplete/NextLevel"));
 }
 
 TEST_F(Dunrik_GameControllerFlowTest, TheResultPanelsKeepTheirPartsApart) {

@@ -1,5 +1,5 @@
 // The counting text: the numbers it writes on the way to a new value, their format, and how a
-// new value or a frozen clock changes a count.
+// new value, a frozen clock or a slow frame rate changes a count.
 #include <string>
 #include <vector>
 
@@ -83,6 +83,14 @@ TEST_F(NumberCounterTest, ANewValueReplacesTheCountAndAFrozenClockHoldsIt) {
   EXPECT_EQ(Shown(), held);
   fixture.Engine().Time().SetTimeScale(1.0);
   EXPECT_EQ(Written().back(), "3,030");
+}
+
+TEST_F(NumberCounterTest, ASlowFrameRateTakesEveryStepThatFellDueInAFrame) {
+  counter->SetValue(1250);
+  for (int frame = 0; frame < 10; ++frame) {
+    fixture.Game().RunFrame(engine::RealSeconds{0.1});
+  }
+  EXPECT_EQ(Shown(), "1,250") << "a second of game time in frames of a tenth";
 }
 
 TEST(NumberCounterFormatTest, WritesTheAuthoredFormat) {

@@ -170,6 +170,76 @@ TEST_F(Dunrik_ModeSelectionTest, AnUnlockedModeRedrawnByReloadUIStartsOneLoadPer
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Mode not found"));
 }
 
+TEST_F(Dunrik_ModeSelectionTest, AVideoWatchedFromALockedModesBadgeUnlocksThatModeAlone) {
+  for (ShowType style : kStyles) {
+    SCOPED_TRACE(StyleName(style));
+    NewGame();
+    OpenAndStart(style);
+    ads::AdsPackage& ads = ads::AdsPackage::Instance();  // the new run's
+    for (int mode : {1, 2}) {
+      SCOPED_TRACE(kModes[mode]);
+      const std::string badge = EntryPath(style, kModes[mode]) + "/watch Ad/WatchAd";
+      ASSERT_EQ(Click(badge), "");
+      ASSERT_TRUE(ads.IsRewardedOnScreen()) << "no unlock without a video";
+      ads.FinishRewarded(false);
+      harness.Game().Frame();
+      ExpectLocked(style, kModes[mode], true);
+      EXPECT_EQ(harness.SaveFile()["modesData"][mode]["locked"], true) << "skipped: still locked";
+
+      ASSERT_EQ(Click(badge), "");
+      ads.FinishRewarded(true);
+      harness.Game().Frame();
+      EXPECT_EQ(harness.SaveFile()["modesData"][mode]["locked"], false);
+      ExpectLocked(style, kModes[mode], false);
+      EXPECT_EQ(harness.TextAt("Canvas/MessagePopup/Message"),
+                std::string(kModes[mode]) + " mode is unlocked. Enjoy the ride!");
+      EXPECT_TRUE(harness.IsShown("Canvas/MessagePopup"));
+      ASSERT_EQ(Click("Canvas/MessagePopup/Close"), "");
+    }
+    ExpectLocked(style, "Default", false);
+    EXPECT_EQ(Container(style)->ChildCount(), 3u);
+    ASSERT_EQ(Click(EntryPath(style, "Simulator")), "");
+    EXPECT_EQ(GameManager::Instance().CurrentMode, "Simulator");
+  }
+}
+
+TEST_F(Dunrik_ModeSelectionTest, ABadgeOnALockedModeUnlocksOnlyTheModeOfItsEntry) {
+  // Every list entry's reward names the mode its entry shows.
+  for (int mode : {1, 2}) {
+    SCOPED_TRACE(kModes[mode]);
+    NewGame();
+    OpenAndStart(ShowType::list);
+    ads::AdsPackage& ads = ads::AdsPackage::Instance();  // the new run's
+    ASSERT_EQ(Click(EntryPath(ShowType::list, kModes[mode]) + "/watch Ad/WatchAd"), "");
+    ads.FinishRewarded(true);
+    harness.Game().Frame();
+    for (int other : {1, 2}) {
+      EXPECT_EQ(harness.SaveFile()["modesData"][other]["locked"], other != mode) << other;
+    }
+  }
+}
+
+TEST_F(Dunrik_ModeSelectionTest, ADynamicListHoldsOneCopyOfTheTemplatePerModeAfterEveryRebuild) {
+  NewGame();
+  Open(ShowType::list);
+  Screen().dynamicList = true;
+  harness.Game().Frame();
+  engine::SceneObject* list = Container(ShowType::list);
+  ASSERT_EQ(list->ChildCount(), 3u) << "the authored entries gave way to the copies";
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(list->Child(i)->Name(), kModes[i]) << "entry " << i;
+  }
+  Screen().UnlockMode("Endless");
+  Screen().ReloadUI();
+  Screen().ReloadUI();
+  ASSERT_EQ(list->ChildCount(), 3u);
+  ExpectLocked(ShowType::list, "Endless", false);
+  ExpectLocked(ShowType::list, "Simulator", true);
+  ASSERT_EQ(Click(EntryPath(ShowType::list, "Endless")), "");
+  EXPECT_EQ(ClickSounds(), 1) << "one tap, one set of actions";
+  EXPECT_EQ(GameManager::Instance().CurrentMode, "Endless");
+}
+
 TEST_F(Dunrik_ModeSelectionTest, ATapRecordsTheModeThenLoadsTheNextSceneThreeRealSecondsLater) {
   struct Case {
     ShowType style;
@@ -271,7 +341,10 @@ TEST_F(Dunrik_ModeSelectionTest, MissingEntriesOrModesWireNoButton) {
   log.Clear();
   harness.Game().Frame();
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Modes Data not defined"));
-  EXPECT_EQ(Container(ShowType::list)->ChildCount(), 0u);
+  engine::SceneObject* list = Container(ShowType::list);
+  for (std::size_t i = 0; i < list->ChildCount(); ++i) {
+    EXPECT_FALSE(list->Child(i)->ActiveInHierarchy()) << "no entry is shown";
+  }
 }
 
 TEST_F(Dunrik_ModeSelectionTest, OpeningTheScreenReevaluatesTheModeConditions) {

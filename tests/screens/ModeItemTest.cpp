@@ -1,11 +1,15 @@
-// The shipped mode entry template carries every part the mode selection screen writes; an entry
-// that lacks a required one fails the load and names the template, object and field.
+// The shipped mode entry (the template's and the fixed list's) carries every part the mode
+// selection screen writes; an entry that lacks a required one fails the load and names the
+// template, object and field.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/LoadContext.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/TemplateRef.h"
 #include "screens/ModeItem.h"
 #include "tests/fixtures/GameHarness.h"
@@ -29,9 +33,15 @@ TEST(ModeItemTest, TheEntryTemplateFailsTheLoadWithoutARequiredPart) {
   GameHarness harness;
   const engine::Template* shipped = harness.Engine().Assets().LoadTemplate("UI/ModeItem");
   ASSERT_NE(shipped, nullptr);
+  // The template names the entry that the scene's fixed list includes too: the entry's own
+  // description, named as the template names it, is the one that lacks a part.
+  std::string error;
+  nlohmann::json entry = harness.Engine().Assets().ReadPart("UI/ModeEntry", error);
+  ASSERT_TRUE(error.empty()) << error;
+  entry["name"] = shipped->Description()["name"];
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
-    engine::Template lacking = *shipped;
+    engine::Template lacking{shipped->path, nlohmann::json::array({entry})};
     for (auto& component : lacking.roots.front()["components"]) {
       if (component["type"] == "ModeItem") {
         component.erase(c.field);
@@ -42,6 +52,9 @@ TEST(ModeItemTest, TheEntryTemplateFailsTheLoadWithoutARequiredPart) {
     engine::CheckTemplate(lacking, ModeItem::StaticType(), context);
     EXPECT_EQ(context.Errors().empty() ? "" : context.Errors().front(), c.error);
   }
+  engine::LoadContext context(harness.Engine(), "scene 'ModeSelection'");
+  engine::CheckTemplate(*shipped, ModeItem::StaticType(), context);
+  EXPECT_TRUE(context.Errors().empty()) << "the shipped template, including the entry, loads";
 }
 
 }  // namespace

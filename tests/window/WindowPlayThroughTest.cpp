@@ -1,9 +1,14 @@
 // The game in its window, launched as a player would: the shipped play-through scripts go from
 // the splash screen past the briefing to a won level 1 with the autopilot, doubling its coins
 // with a rewarded video, and through the menus and a level by real keys alone (Escape, Tab,
-// Enter), and the screenshots they take on the way must show what a player would see: no blank
-// frame, every stop different from the others, the level under a sky with the road and ground
-// below, a dialog dimming the menu and gone again after Escape.
+// Enter), through the main menu's offer wall to a nitro lit by Shift (the offer's video and the
+// flame behind a boosted car); a new player's first level, race and timed level with the real
+// mouse and keys go through the advertisements, the briefing, the pause menu, the dialogs and the
+// result panels.
+// The screenshots they take on the way must show what a player would see: no blank frame, every
+// stop different from the others, the level under a sky with the road and ground below, a dialog
+// dimming what is behind it and gone again after Escape, nothing moving while the game stands
+// still.
 #include <sys/wait.h>
 
 #include <stb_image.h>
@@ -62,13 +67,14 @@ double BrightnessSpread(const Picture& picture) {
   return std::sqrt(std::max(0.0, squares / static_cast<double>(pixels) - mean * mean));
 }
 
-// Mean difference per colour channel, 0 to 255.
-double MeanDifference(const Picture& a, const Picture& b) {
+// Mean difference per colour channel, 0 to 255, over the rows from a share of the height down.
+double MeanDifference(const Picture& a, const Picture& b, float fromTop = 0.0f) {
+  const std::size_t first = 3 * static_cast<std::size_t>(fromTop * a.height) * a.width;
   double total = 0.0;
-  for (std::size_t i = 0; i < a.rgb.size(); ++i) {
+  for (std::size_t i = first; i < a.rgb.size(); ++i) {
     total += std::abs(static_cast<int>(a.rgb[i]) - static_cast<int>(b.rgb[i]));
   }
-  return total / static_cast<double>(a.rgb.size());
+  return total / static_cast<double>(a.rgb.size() - first);
 }
 
 // Share of the pixels in a band (fractions of the width and height, from the top left) that
@@ -91,9 +97,30 @@ bool IsSky(const unsigned char* p) {
   return p[2] >= 120 && p[2] > p[0] + 15 && p[2] >= p[1];
 }
 
+// A nitro flame: bright orange to yellow.
+bool IsFlame(const unsigned char* p) {
+  return p[0] >= 200 && p[1] >= 90 && p[1] <= 215 && p[2] <= 100;
+}
+
 // Road and ground: greys, greens and browns, none of them led by blue.
 bool IsRoadOrGround(const unsigned char* p) {
   return p[2] <= std::max(p[0], p[1]) + 16;
+}
+
+// The HUD's dark blue panels.
+bool IsHudPanel(const unsigned char* p) {
+  return p[2] > p[0] && p[2] < 110 && p[0] < 60;
+}
+
+// The line of a dump for the object at the path, shown; empty when it is not shown.
+std::string ShownLine(const std::string& dump, const std::string& path) {
+  const std::string start = path + "  shown";
+  for (std::size_t at = dump.find(start); at != std::string::npos; at = dump.find(start, at + 1)) {
+    if (at == 0 || dump[at - 1] == '\n') {
+      return dump.substr(at, dump.find('\n', at) - at);
+    }
+  }
+  return {};
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -278,6 +305,140 @@ TEST_F(WindowPlayThroughTest, EscapeClosesTheDialogOnTopPausesAndResumesAndTheKe
   EXPECT_GT(sky(level), 0.6) << "the level, driven";
   EXPECT_LT(sky(paused), 0.1) << "the pause menu over it";
   EXPECT_GT(sky(resumed), 0.6) << "resumed by Escape";
+}
+
+TEST_F(WindowPlayThroughTest, TheOfferWallPaysForAWatchedVideoAndShiftLightsTheNitro) {
+  const ScriptRun run = RunScript("OfferWallAndNitro.script");
+  if (NoWindow(run)) {
+    GTEST_SKIP() << run.err;
+  }
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Closed rewarded from: House -> Completed True"), std::string::npos);
+
+  const Picture menu = Shot("offer-menu");
+  const Picture wall = Shot("offer-wall");
+  const Picture video = Shot("offer-video");
+  const Picture paid = Shot("offer-paid");
+  ASSERT_EQ(menu.width, 1280);
+  EXPECT_GT(MeanDifference(wall, menu), 8.0) << "the offer dims the menu";
+  EXPECT_GT(MeanDifference(video, wall), 8.0) << "the video covers the offer";
+  // Below the banner, which the paid video took away.
+  EXPECT_LT(MeanDifference(paid, menu, 0.1f), 3.0)
+      << "paid, the offer is gone and the menu is back";
+  EXPECT_GT(MeanDifference(paid, menu), MeanDifference(paid, menu, 0.1f)) << "and the banner";
+
+  // Behind the car, low in the middle of the chase camera's view.
+  const auto flame = [](const Picture& picture) {
+    return ShareIn(picture, 0.42f, 0.58f, 0.58f, 0.70f, IsFlame);
+  };
+  const Picture boost = Shot("nitro-boost");
+  const Picture after = Shot("nitro-after");
+  EXPECT_GT(flame(boost), 0.1) << "a flame behind the car during the boost";
+  EXPECT_LT(flame(after), 0.01) << "and none once it is over";
+}
+
+TEST_F(WindowPlayThroughTest, ANewPlayersFirstLevelWithTheMouseAndKeys) {
+  const ScriptRun run = RunScript("NewPlayerFirstLevel.script");
+  if (NoWindow(run)) {
+    GTEST_SKIP() << run.err;
+  }
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Closed rewarded from: House -> Completed False"), std::string::npos)
+      << "Escape closed the first video early";
+
+  const Picture menu = Shot("first-menu");
+  ASSERT_EQ(menu.width, 1280);
+  for (const char* name : {"first-help", "first-quit"}) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(MeanDifference(Shot(name), menu), 8.0) << "a dialog dims the menu";
+  }
+  for (const char* name : {"first-help-closed", "first-quit-closed"}) {
+    SCOPED_TRACE(name);
+    EXPECT_LT(MeanDifference(Shot(name), menu), 3.0) << "Escape closed the dialog alone";
+  }
+
+  const Picture ad = Shot("first-ad");
+  const Picture briefing = Shot("first-briefing");
+  EXPECT_GT(MeanDifference(ad, briefing), 8.0) << "the advertisement covered the screen";
+  EXPECT_LT(MeanDifference(Shot("first-briefing-throttle"), briefing), 1.5)
+      << "nothing moves behind the briefing";
+  // The sky above the street at the start of level 1, left of the buildings and the HUD.
+  const auto sky = [](const Picture& picture) {
+    return ShareIn(picture, 0.05f, 0.02f, 0.55f, 0.10f, IsSky);
+  };
+  const Picture driving = Shot("first-driving");
+  EXPECT_GT(sky(driving), 0.6) << "Escape dismissed the briefing and the level is played";
+  EXPECT_GT(MeanDifference(driving, briefing), 3.0);
+  const Picture paused = Shot("first-paused");
+  EXPECT_LT(sky(paused), 0.1) << "the pause menu over the level";
+  EXPECT_GT(MeanDifference(Shot("first-leave"), paused), 3.0) << "the question dims the menu";
+  EXPECT_LT(MeanDifference(Shot("first-leave-closed"), paused), 1.5)
+      << "Escape closed the question, not the pause menu";
+  EXPECT_GT(sky(Shot("first-resumed")), 0.6) << "resumed by Escape";
+
+  const Picture won = Shot("first-won");
+  for (const char* name : {"first-no-video", "first-video", "first-doubled-message"}) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(MeanDifference(Shot(name), won), 1.0);
+  }
+  EXPECT_GT(MeanDifference(Shot("first-doubled-message"), Shot("first-doubled")), 8.0)
+      << "the message dims the panel until Escape closes it";
+  EXPECT_NE(ShownLine(run.out, "Canvas/LevelComplete/NextLevel"), "")
+      << "the click behind the video did not leave the level";
+  EXPECT_EQ(ShownLine(run.out, "Canvas/MessagePopup"), "");
+}
+
+TEST_F(WindowPlayThroughTest, ANewPlayerUnlocksTheRaceAndWinsIt) {
+  const ScriptRun run = RunScript("RaceWin.script");
+  if (NoWindow(run)) {
+    GTEST_SKIP() << run.err;
+  }
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+
+  const Picture levels = Shot("race-levels");
+  const Picture briefing = Shot("race-briefing");
+  const Picture hud = Shot("race-hud");
+  const Picture won = Shot("race-won");
+  ASSERT_EQ(hud.width, 1280);
+  EXPECT_GT(MeanDifference(briefing, levels), 8.0);
+  EXPECT_GT(MeanDifference(won, hud), 8.0);
+  // The race standing's panel under the pointer at the top left, which the briefing lacks.
+  const auto standing = [](const Picture& picture) {
+    return ShareIn(picture, 0.02f, 0.17f, 0.17f, 0.28f, IsHudPanel);
+  };
+  EXPECT_GT(standing(hud), 0.5) << "the place and lap while racing";
+  EXPECT_LT(standing(briefing), 0.5);
+
+  const std::string place = ShownLine(run.out, "Canvas/LevelComplete/Place/Value");
+  EXPECT_NE(place.find(" of 4\""), std::string::npos) << "the place among the four: " << place;
+  const std::string coins = ShownLine(run.out, "Canvas/LevelComplete/Coins/Amount");
+  ASSERT_NE(coins, "");
+  EXPECT_EQ(coins.find("\"0\""), std::string::npos) << "the race paid coins: " << coins;
+}
+
+TEST_F(WindowPlayThroughTest, ANewPlayersTimedLevelRunsOutWhileTheClockRunsOnlyInPlay) {
+  const ScriptRun run = RunScript("TimedLevelRunsOut.script");
+  if (NoWindow(run)) {
+    GTEST_SKIP() << run.err;
+  }
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+
+  const Picture briefing = Shot("timed-briefing");
+  ASSERT_EQ(briefing.width, 1280);
+  EXPECT_GT(MeanDifference(Shot("timed-ad"), briefing), 8.0)
+      << "the advertisement covered the level";
+  const Picture driving = Shot("timed-driving");
+  EXPECT_GT(MeanDifference(driving, briefing), 3.0);
+  EXPECT_GT(ShareIn(driving, 0.20f, 0.02f, 0.40f, 0.10f, IsSky), 0.6) << "the level, driven";
+  const Picture paused = Shot("timed-paused");
+  EXPECT_LT(MeanDifference(Shot("timed-paused-later"), paused), 1.0)
+      << "nothing moves, the clock neither, while paused";
+  EXPECT_GT(MeanDifference(Shot("timed-failed"), paused), 3.0);
+  EXPECT_NE(ShownLine(run.out, "Canvas/LevelFailed/Retry"), "");
 }
 
 }  // namespace

@@ -365,7 +365,7 @@ def tree(name, x, z, base=0.0, crown=None):
     size = _random.uniform(4.2, 5.6)
     return obj(name, position=(x, base, z), children=[
         obj("Trunk", position=(0, 1.4, 0), scale=(0.5, 2.8, 0.5),
-            components=[mesh("Cylinder", TRUNK), solid(shape="Cylinder")]),
+            components=[mesh("Cylinder", TRUNK), solid(size=(1.2, 1, 1.2), shape="Cylinder")]),
         obj("Crown", position=(0, 2.6 + size / 2, 0), scale=(size, size * 0.95, size),
             components=[mesh("Sphere", crown, gloss=0.05), solid(shape="Sphere")]),
     ])

@@ -287,6 +287,26 @@ engine::SceneObject* ControlAt(const std::vector<UiItem>& items, const glm::vec2
   return hit >= 0 ? items[static_cast<std::size_t>(hit)].control : nullptr;
 }
 
+std::optional<glm::vec2> PointOn(const std::vector<UiItem>& items,
+                                 const engine::SceneObject& object) {
+  for (const UiItem& item : items) {
+    if (item.object != &object) {
+      continue;
+    }
+    glm::vec2 min = item.rect.min;
+    glm::vec2 max = item.rect.max;
+    if (item.clipped) {
+      min = glm::max(min, item.clip.min);
+      max = glm::min(max, item.clip.max);
+    }
+    if (min.x > max.x || min.y > max.y) {
+      return std::nullopt;
+    }
+    return 0.5f * (min + max);
+  }
+  return std::nullopt;
+}
+
 bool IsInteractable(const engine::SceneObject& control) {
   if (!control.ActiveInHierarchy()) {
     return false;

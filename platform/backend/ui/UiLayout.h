@@ -7,6 +7,7 @@
 // objects between them.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -84,6 +85,11 @@ int HitTest(const std::vector<UiItem>& items, const glm::vec2& point);
 
 // The control the pointer at the point would press; nullptr when the topmost item has none.
 engine::SceneObject* ControlAt(const std::vector<UiItem>& items, const glm::vec2& point);
+
+// Where a player points to press the object: the centre of what is drawn of it (within a
+// scroll-snap list's rectangle for its panels); none when nothing of it is drawn.
+std::optional<glm::vec2> PointOn(const std::vector<UiItem>& items,
+                                 const engine::SceneObject& object);
 
 // Shown, interactable button, tick box, slider, scroll-snap list or colour picker.
 bool IsInteractable(const engine::SceneObject& control);

@@ -204,6 +204,22 @@ void UiRenderer::PressHighlighted(engine::Engine& engine) {
   state_->HighlightOrClear(NextHighlight(items, nullptr, 0, 0));
 }
 
+std::optional<glm::vec2> UiRenderer::PixelOn(const engine::Engine& engine,
+                                             const engine::SceneObject& object) const {
+  const std::optional<glm::vec2> point = PointOn(state_->Items(engine), object);
+  if (!point) {
+    return std::nullopt;
+  }
+  return state_->Frame().ToPixels(*point);
+}
+
+std::optional<glm::vec2> UiRenderer::AdClosePixel() const {
+  if (!state_->ads.IsFullScreenShown()) {
+    return std::nullopt;
+  }
+  return state_->ads.ClosePixel(state_->Frame());
+}
+
 void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSeconds) {
   if (state_->context == nullptr || size.width <= 0 || size.height <= 0) {
     return;

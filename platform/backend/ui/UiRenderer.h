@@ -9,13 +9,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include <glm/vec2.hpp>
 
 #include "platform/backend/window/FrameSize.h"
 
 namespace engine {
 class Engine;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace backend {
 
@@ -49,6 +53,13 @@ class UiRenderer {
   void Navigate(engine::Engine& engine, int dx, int dy);
   void StepHighlight(engine::Engine& engine, int steps);
   void PressHighlighted(engine::Engine& engine);
+
+  // Where a player points to press the object on the screen last drawn (UiLayout's PointOn), or
+  // the close control of the full-screen advertisement shown, in drawable pixels; none when it
+  // is not on screen.
+  std::optional<glm::vec2> PixelOn(const engine::Engine& engine,
+                                   const engine::SceneObject& object) const;
+  std::optional<glm::vec2> AdClosePixel() const;
 
   // Draws over the current framebuffer; realSeconds is the real time since the last call
   // (animations and the advertisements' pictures move with it; their timing is the package's).

@@ -112,6 +112,13 @@ void InputMapper::HandleKey(const SDL_KeyboardEvent& key, bool down) {
     case SDL_SCANCODE_SPACE:
       SetKey(engine::Key::Handbrake, down);
       break;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT:
+      SetKey(engine::Key::Nitro, down);
+      break;
+    case SDL_SCANCODE_F:
+      SetKey(engine::Key::Stinger, down);
+      break;
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:
       SetKey(engine::Key::Back, down);
@@ -178,13 +185,21 @@ void InputMapper::HandlePointer(const SDL_Event& event, float pointerScale) {
 
 void InputMapper::HandleButton(const SDL_ControllerButtonEvent& button, bool down) {
   engine_.Input().SetDevice(engine::InputDevice::Gamepad);
-  if (button.button == SDL_CONTROLLER_BUTTON_B) {
-    SetKey(engine::Key::Back, down);
-    return;
-  }
-  if (button.button == SDL_CONTROLLER_BUTTON_X) {
-    SetKey(engine::Key::Handbrake, down);
-    return;
+  switch (button.button) {
+    case SDL_CONTROLLER_BUTTON_B:
+      SetKey(engine::Key::Back, down);
+      return;
+    case SDL_CONTROLLER_BUTTON_X:
+      SetKey(engine::Key::Nitro, down);
+      return;
+    case SDL_CONTROLLER_BUTTON_Y:
+      SetKey(engine::Key::Stinger, down);
+      return;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      SetKey(engine::Key::Handbrake, down);
+      return;
+    default:
+      break;
   }
   if (!down) {
     return;

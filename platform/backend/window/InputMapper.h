@@ -1,9 +1,10 @@
 // Turns the player's devices into the game's input: arrows and WASD into driving axes that move
-// smoothly (KeyboardAxes), Space and Escape into the handbrake and back keys, the mouse into the
-// UI's pointer, the keyboard into UI navigation (arrows and Tab move the highlight, Enter presses
-// it; the arrows only while no player's car takes them), gamepads (SDL's game-controller
-// interface) into the same axes, keys (X is the handbrake) and UI navigation, and the window's
-// focus into the app's. The device of the last key or gamepad event is the one in use.
+// smoothly (KeyboardAxes), Space and Escape into the handbrake and back keys, Shift and F into
+// the nitro and stinger keys, the mouse into the UI's pointer, the keyboard into UI navigation
+// (arrows and Tab move the highlight, Enter presses it; the arrows only while no player's car
+// takes them), gamepads (SDL's game-controller interface) into the same axes, keys (X nitro, Y
+// stinger, the right shoulder button the handbrake) and UI navigation, and the window's focus
+// into the app's. The device of the last key or gamepad event is the one in use.
 // Main thread: fed every event, then Update once a frame.
 #pragma once
 
@@ -59,8 +60,8 @@ class InputMapper {
   bool followsFocus_ = true;
   std::array<bool, kDrivingKeyCount> held_{};
   // By engine key: went down in this frame's events; released in them too, after going down.
-  std::array<bool, 2> wentDown_{};
-  std::array<bool, 2> releaseLater_{};
+  std::array<bool, engine::kKeyCount> wentDown_{};
+  std::array<bool, engine::kKeyCount> releaseLater_{};
   KeyboardAxes keyAxes_;
   float stickSteer_ = 0.0f;         // left stick, -1 to 1 past its dead zone
   float rightTrigger_ = 0.0f;       // 0 to 1

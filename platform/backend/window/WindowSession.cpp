@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <optional>
 
 #include "platform/backend/audio/AudioOutput.h"
 #include "platform/backend/render/GlApi.h"
@@ -13,6 +14,7 @@
 #include "platform/backend/window/InputMapper.h"
 #include "platform/backend/window/Screenshot.h"
 #include "platform/backend/window/ScriptedKeyboard.h"
+#include "platform/backend/window/ScriptedMouse.h"
 #include "platform/backend/window/Window.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -71,6 +73,7 @@ bool WindowSession::Open(const Options& options, std::string& error) {
   browser_->SetFailureHandler(
       [&app = engine_.App()](const std::string& url) { app.ReportOpenFailed(url); });
   keyboard_ = std::make_unique<ScriptedKeyboard>();
+  mouse_ = std::make_unique<ScriptedMouse>();
   engine_.App().SetUrlOpener(
       [browser = browser_.get()](const std::string& url) { browser->Open(url); });
   return true;
@@ -129,6 +132,31 @@ std::string WindowSession::Present(double realSeconds, const std::filesystem::pa
 
 std::string WindowSession::PushKey(std::string_view keyName, bool down) {
   return keyboard_->Push(window_->Id(), keyName, down);
+}
+
+std::string WindowSession::PressMouse(std::string_view path) {
+  std::optional<glm::vec2> pixel;
+  if (path.empty()) {
+    pixel = ui_->AdClosePixel();
+    if (!pixel) {
+      return "no full-screen advertisement is on screen";
+    }
+  } else {
+    const engine::SceneObject* object = engine_.FindByPath(path);
+    if (object == nullptr) {
+      return "no object at '" + std::string(path) + "'";
+    }
+    pixel = ui_->PixelOn(engine_, *object);
+    if (!pixel) {
+      return "'" + std::string(path) + "' is not on screen";
+    }
+  }
+  // Events carry window coordinates, which the pointer's handling scales to drawable pixels.
+  return mouse_->Press(window_->Id(), *pixel / window_->PointerScale());
+}
+
+std::string WindowSession::ReleaseMouse() {
+  return mouse_->Release(window_->Id());
 }
 
 double WindowSession::RefreshSeconds() const {

@@ -21,6 +21,7 @@ class DesktopBrowser;
 class InputMapper;
 class SceneRenderer;
 class ScriptedKeyboard;
+class ScriptedMouse;
 class UiRenderer;
 class Window;
 
@@ -63,6 +64,13 @@ class WindowSession {
   // PumpEvents hands it to the window and the game. Empty on success, else the reason.
   std::string PushKey(std::string_view keyName, bool down);
 
+  // Queues a real left-button press for the window (ScriptedMouse) where a player points to
+  // press the UI object at the path on the screen last drawn, or, with an empty path, on the
+  // close control of the full-screen advertisement shown; ReleaseMouse lets it go there. Empty
+  // on success, else the reason (no such object, nothing of it on screen, no advertisement).
+  std::string PressMouse(std::string_view path);
+  std::string ReleaseMouse();
+
   const FrameTimes& LastFrameTimes() const { return times_; }
   // The display's frame period.
   double RefreshSeconds() const;
@@ -79,6 +87,7 @@ class WindowSession {
   std::unique_ptr<InputMapper> input_;
   std::unique_ptr<DesktopBrowser> browser_;
   std::unique_ptr<ScriptedKeyboard> keyboard_;
+  std::unique_ptr<ScriptedMouse> mouse_;
   FrameTimes times_;
   bool presented_ = false;
   bool started_ = false;  // what waits for the first frame has been started

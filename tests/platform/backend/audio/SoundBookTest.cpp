@@ -58,7 +58,7 @@ TEST_F(SoundBookTest, TheShippedBookReadsWithoutAFault) {
   EngineFixture shipped(MD_ASSETS_DIR);
   const SoundBook book = SoundBook::Load(shipped.Engine());
   EXPECT_TRUE(log.Lines().empty());
-  EXPECT_EQ(book.clips.size(), 7u);
+  EXPECT_EQ(book.clips.size(), 10u);
 }
 
 TEST_F(SoundBookTest, AMissingOrBrokenFileIsNamedAndLeavesTheBookEmpty) {

@@ -121,20 +121,19 @@ struct Expected {
 
 const std::map<std::string, Expected>& ExpectedLengths() {
   static const std::map<std::string, Expected> lengths = {
-      {"sounds/click.wav", {0.02, 0.1}},
+      {"sounds/armor.wav", {0.5, 1.2}},        {"sounds/click.wav", {0.02, 0.1}},
       {"sounds/countdown.wav", {1.0, 1.0}},  // one beep per second of the timer
-      {"sounds/engine.wav", {0.2, 2.0}},
-      {"sounds/level_complete.wav", {1.0, 3.0}},
-      {"sounds/level_failed.wav", {1.0, 3.5}},
-      {"sounds/music_gameplay.wav", {8.0, 30.0}},
-      {"sounds/music_menu.wav", {8.0, 30.0}},
+      {"sounds/engine.wav", {0.2, 2.0}},       {"sounds/level_complete.wav", {1.0, 3.0}},
+      {"sounds/level_failed.wav", {1.0, 3.5}}, {"sounds/music_gameplay.wav", {8.0, 30.0}},
+      {"sounds/music_menu.wav", {8.0, 30.0}},  {"sounds/nitro.wav", {0.8, 1.5}},
+      {"sounds/stinger.wav", {0.2, 0.6}},
   };
   return lengths;
 }
 
 TEST(SoundSynthTest, EveryShippedClipIsTheOneTheGameHasAlwaysPlayed) {
   // Lengths and fingerprints of the clips as the synthesiser made them from its own tables,
-  // before their parameters moved into the sound book.
+  // before their parameters moved into the sound book, and of the items' clips as first made.
   const struct {
     const char* name;
     std::size_t samples;
@@ -147,6 +146,9 @@ TEST(SoundSynthTest, EveryShippedClipIsTheOneTheGameHasAlwaysPlayed) {
       {"sounds/level_failed.wav", 117600, 0xbd82aba4751ffe0b},
       {"sounds/music_gameplay.wav", 614400, 0xa36c70e06273e227},
       {"sounds/music_menu.wav", 768000, 0xf62a13930f35bf53},
+      {"sounds/nitro.wav", 57600, 0x22790e7718809035},
+      {"sounds/stinger.wav", 19200, 0x225ec8c334ceb9ce},
+      {"sounds/armor.wav", 43200, 0x4c3c5bf2025b8a09},
   };
   EXPECT_EQ(ShippedBook().clips.size(), std::size(clips));
   for (const auto& clip : clips) {
@@ -207,8 +209,9 @@ TEST(SoundSynthTest, LoopingClipsRunOnSeamlesslyIntoTheirStart) {
 }
 
 TEST(SoundSynthTest, OneShotClipsStartAndEndInSilence) {
-  for (const char* name : {"sounds/click.wav", "sounds/level_complete.wav",
-                           "sounds/level_failed.wav", "sounds/countdown.wav"}) {
+  for (const char* name :
+       {"sounds/click.wav", "sounds/level_complete.wav", "sounds/level_failed.wav",
+        "sounds/countdown.wav", "sounds/nitro.wav", "sounds/stinger.wav", "sounds/armor.wav"}) {
     SCOPED_TRACE(name);
     const std::vector<float> clip = Clip(name).value();
     EXPECT_LT(std::abs(clip.front()), 0.01f);

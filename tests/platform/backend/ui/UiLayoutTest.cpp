@@ -1,17 +1,20 @@
 // Where the UI lies and what takes the pointer, without a screen: the reference screen for a
 // window's shape, the topmost shown image under the pointer and the control it belongs to, the
-// appear animation's scale about the centre, and the navigation among reachable controls.
+// appear animation's scale about the centre, the navigation among reachable controls and where a
+// pointer presses an object.
 #include "platform/backend/ui/UiLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/backend/ui/UiControls.h"
 #include "platform/engine/AppearAnimation.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ScrollSnapList.h"
 #include "platform/engine/Slider.h"
 #include "platform/engine/Spotlight.h"
 #include "platform/engine/Text.h"
@@ -188,6 +191,26 @@ TEST_F(UiLayoutTest, ASpotlightLiftsItsTargetOverItsDimRingsItAndLetsOnlyItBeRea
   EXPECT_EQ(SpotlightStart(Items()), nullptr);
   AddButton("Dialog", {100, 600});
   EXPECT_STREQ(ControlNameAt({100, 600}), "Dialog") << "raised over the spotlight";
+}
+
+TEST_F(UiLayoutTest, APointerPressesAnObjectAtTheCentreOfWhatIsDrawnOfIt) {
+  SceneObject& back = AddButton("Back", {100, 100});
+  SceneObject& list = Add("List", nullptr, {640, 360}, {400, 200});
+  list.AddComponent<engine::ScrollSnapList>();
+  SceneObject& shown = Add("Shown", &list, {200, 100}, {100, 50});
+  SceneObject& next = Add("Next", &list, {200, 100}, {100, 50});
+  for (SceneObject* panel : {&shown, &next}) {
+    panel->AddComponent<engine::Image>();
+  }
+
+  const std::optional<glm::vec2> onBack = PointOn(Items(), back);
+  ASSERT_TRUE(onBack.has_value());
+  EXPECT_EQ(*onBack, glm::vec2(100, 100));
+  ASSERT_TRUE(PointOn(Items(), shown).has_value());
+  EXPECT_EQ(*PointOn(Items(), shown), glm::vec2(640, 360)) << "the list's first panel";
+  EXPECT_FALSE(PointOn(Items(), next).has_value()) << "the next panel lies beyond the list";
+  back.SetActive(false);
+  EXPECT_FALSE(PointOn(Items(), back).has_value()) << "a hidden object is not drawn";
 }
 
 TEST_F(UiLayoutTest, ASliderFollowsThePointerAlongItsWidthAndStepsByATenth) {

@@ -82,9 +82,12 @@ TEST_F(InputMapperTest, AnAxisNoDeviceMovesKeepsWhatTheScriptSet) {
   EXPECT_FLOAT_EQ(AxisValue(Axis::Steer), -0.4f);
 }
 
-TEST_F(InputMapperTest, SpaceAndEscapeAreTheHandbrakeAndTheBackKey) {
+TEST_F(InputMapperTest, SpaceEscapeShiftAndFAreTheHandbrakeBackNitroAndStingerKeys) {
   for (const auto& [key, engineKey] : {std::pair{SDL_SCANCODE_SPACE, engine::Key::Handbrake},
-                                       std::pair{SDL_SCANCODE_ESCAPE, engine::Key::Back}}) {
+                                       std::pair{SDL_SCANCODE_ESCAPE, engine::Key::Back},
+                                       std::pair{SDL_SCANCODE_LSHIFT, engine::Key::Nitro},
+                                       std::pair{SDL_SCANCODE_RSHIFT, engine::Key::Nitro},
+                                       std::pair{SDL_SCANCODE_F, engine::Key::Stinger}}) {
     SCOPED_TRACE(SDL_GetScancodeName(key));
     PushKey(key, true);
     Window().Frame();
@@ -158,19 +161,19 @@ TEST_F(InputMapperTest, AGamepadDrivesWithItsStickAndTriggersAndIsThenTheDeviceI
   EXPECT_NEAR(AxisValue(Axis::Throttle), -0.47f, 0.01f);
   EXPECT_EQ(AxisValue(Axis::Steer), 0.0f) << "a stick at rest inside its dead zone is centred";
 
-  PushButton(SDL_CONTROLLER_BUTTON_B, true);
-  Window().Frame();
-  EXPECT_TRUE(Engine().Input().IsDown(engine::Key::Back));
-  PushButton(SDL_CONTROLLER_BUTTON_B, false);
-  Window().Frame();
-  EXPECT_FALSE(Engine().Input().IsDown(engine::Key::Back));
-
-  PushButton(SDL_CONTROLLER_BUTTON_X, true);
-  Window().Frame();
-  EXPECT_TRUE(Engine().Input().IsDown(engine::Key::Handbrake));
-  PushButton(SDL_CONTROLLER_BUTTON_X, false);
-  Window().Frame();
-  EXPECT_FALSE(Engine().Input().IsDown(engine::Key::Handbrake));
+  for (const auto& [button, engineKey] :
+       {std::pair{SDL_CONTROLLER_BUTTON_B, engine::Key::Back},
+        std::pair{SDL_CONTROLLER_BUTTON_X, engine::Key::Nitro},
+        std::pair{SDL_CONTROLLER_BUTTON_Y, engine::Key::Stinger},
+        std::pair{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, engine::Key::Handbrake}}) {
+    SCOPED_TRACE(SDL_GameControllerGetStringForButton(button));
+    PushButton(button, true);
+    Window().Frame();
+    EXPECT_TRUE(Engine().Input().IsDown(engineKey));
+    PushButton(button, false);
+    Window().Frame();
+    EXPECT_FALSE(Engine().Input().IsDown(engineKey));
+  }
   EXPECT_EQ(Engine().Input().Device(), engine::InputDevice::Gamepad) << "the device in use";
   PushKey(SDL_SCANCODE_SPACE, true);
   PushKey(SDL_SCANCODE_SPACE, false);
