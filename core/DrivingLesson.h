@@ -14,12 +14,22 @@
 
 // Nothing: no lesson is running (or it is over). Wait: the lesson is running but takes no
 // answer now (the pause after an answer).
-enum class LessonAsk { Nothing, Wait, Accelerate, Steer, StopAndReverse, HandbrakeTurn, ReachGate };
+enum class LessonAsk {
+  Nothing,
+  Wait,
+  Accelerate,
+  Steer,
+  StopAndReverse,
+  HandbrakeTurn,
+  Nitro,
+  ReachGate
+};
 
 template <>
 struct engine::EnumNames<LessonAsk> {
-  static constexpr std::array<std::string_view, 7> kNames = {
-      "Nothing", "Wait", "Accelerate", "Steer", "StopAndReverse", "HandbrakeTurn", "ReachGate"};
+  static constexpr std::array<std::string_view, 8> kNames = {
+      "Nothing",        "Wait",          "Accelerate", "Steer",
+      "StopAndReverse", "HandbrakeTurn", "Nitro",      "ReachGate"};
 };
 
 class DrivingLesson {

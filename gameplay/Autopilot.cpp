@@ -3,9 +3,11 @@
 #include "core/GameManager.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "gameplay/LevelGuide.h"
+#include "gameplay/NitroBoost.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/racing/AIDriver.h"
 #include "platform/racing/RaceManager.h"
@@ -106,5 +108,21 @@ bool Autopilot::DriveLesson(racing::AIDriver& driver) {
     driver.SetDriving(false);
     destination_.reset();
   }
+  if (NitroBoost* nitro = drill_.TapsNitro() ? Nitro() : nullptr) {
+    nitro->UseNitro();
+  }
   return true;
+}
+
+NitroBoost* Autopilot::Nitro() {
+  if (!nitro_) {
+    for (const engine::Scene* scene : GetEngine().LoadedScenes()) {
+      for (std::size_t i = 0; i < scene->RootCount() && !nitro_; ++i) {
+        if (auto* found = scene->Root(i)->GetComponentInChildren<NitroBoost>()) {
+          nitro_ = engine::ComponentRef<NitroBoost>(found->Owner().Ref(), found);
+        }
+      }
+    }
+  }
+  return nitro_.Get();
 }

@@ -12,11 +12,13 @@
 
 #include "gameplay/LessonDrill.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace racing {
 class AIDriver;
 }
 class Dunrik_GameController;
+class NitroBoost;
 
 class Autopilot : public engine::Component {
  public:
@@ -39,7 +41,10 @@ class Autopilot : public engine::Component {
   std::optional<glm::vec3> Destination(const Dunrik_GameController& controller) const;
   // Does the lesson's ask with the player's controls; false when the driver is to drive.
   bool DriveLesson(racing::AIDriver& driver);
+  // The level's nitro, found once; nullptr in a level without one.
+  NitroBoost* Nitro();
 
   std::optional<glm::vec3> destination_;
   LessonDrill drill_;
+  engine::ComponentRef<NitroBoost> nitro_;
 };

@@ -15,6 +15,7 @@ constexpr float kStandstillKmh = 0.5f;
 constexpr float kSteerCrawlKmh = 12.0f;  // steering is shown rolling slowly
 constexpr float kHandbrakeKmh = 24.0f;   // speed gathered before the handbrake turn
 constexpr float kSteerPerRadian = 2.0f;  // how hard it steers for a heading error
+constexpr int kNitroTapFrames = 30;
 
 }  // namespace
 
@@ -26,12 +27,15 @@ bool LessonDrill::Drive(engine::InputState& input, LessonAsk ask, const vehicle:
   if (ask != ask_) {
     ask_ = ask;
     turning_ = false;
+    frames_ = 0;
   }
   const Controls controls = For(ask, car, gate);
   input.SetAxis(engine::Axis::Throttle, controls.throttle);
   input.SetAxis(engine::Axis::Brake, controls.brake);
   input.SetAxis(engine::Axis::Steer, controls.steer);
   input.SetKey(engine::Key::Handbrake, controls.handbrake);
+  tapsNitro_ = controls.nitro;
+  ++frames_;
   holding_ = true;
   return true;
 }
@@ -45,6 +49,7 @@ void LessonDrill::Release(engine::InputState& input) {
   input.SetAxis(engine::Axis::Steer, 0.0f);
   input.SetKey(engine::Key::Handbrake, false);
   holding_ = false;
+  tapsNitro_ = false;
   ask_ = LessonAsk::Nothing;
 }
 
@@ -65,6 +70,9 @@ LessonDrill::Controls LessonDrill::For(LessonAsk ask, const vehicle::CarControll
       turning_ = turning_ || speed >= kHandbrakeKmh;
       return turning_ ? Controls{0.0f, 0.0f, 1.0f, true}
                       : Controls{1.0f, 0.0f, SteerTowards(car, gate), false};
+    case LessonAsk::Nitro:
+      // Taps the key again now and then, should a tap come while no boost can start.
+      return {1.0f, 0.0f, SteerTowards(car, gate), false, frames_ % kNitroTapFrames == 0};
     case LessonAsk::Nothing:
     case LessonAsk::Wait:
     case LessonAsk::ReachGate:

@@ -5,7 +5,9 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "core/Dunrik_InventoryManager.h"
 #include "core/GameManager.h"
+#include "core/Items.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Rigidbody.h"
@@ -87,6 +89,7 @@ void CarWatcher::OnUpdate() {
     watched_ = expected;
     steerHeld_ = 0.0f;
     stopped_ = false;
+    nitroHeld_ = NitroHeld();
   }
   if (expected > 0 && Answers(ask, *car)) {
     tutorial->ShowInstruction(expected);
@@ -110,12 +113,21 @@ bool CarWatcher::Answers(LessonAsk ask, const vehicle::CarController& car) {
       return stopped_ && speed <= -reverseKmh;
     case LessonAsk::HandbrakeTurn:
       return car.HandbrakeOn() && SlipDegrees(car) >= slideDegrees;
+    case LessonAsk::Nitro:
+      return nitroHeld_ == 0 || NitroHeld() < nitroHeld_;
     case LessonAsk::Nothing:
     case LessonAsk::Wait:
     case LessonAsk::ReachGate:
       break;
   }
   return false;
+}
+
+int CarWatcher::NitroHeld() const {
+  const Dunrik_InventoryManager* inventory = Dunrik_InventoryManager::Instance();
+  const InventoryItem* nitro =
+      inventory != nullptr ? inventory->FindItem(engine::NameOf(Items::nitro)) : nullptr;
+  return nitro != nullptr ? nitro->Amount : 0;
 }
 
 float CarWatcher::SlipDegrees(const vehicle::CarController& car) const {

@@ -1,10 +1,11 @@
 // Watches the player's car (the object tagged "Player") through a driving lesson
 // (GameTutorial) and answers the message on screen once the car does what it asks: a speed
 // reached, a steering angle held, a stop and then reverse, a slide on the handbrake (the tail
-// swinging out). The gate's own trigger answers the ask to reach it; the watcher shows the gate
-// while that message is up. It reads the car, not the keys, so it answers the autopilot's driving
-// as a player's, and it tells the autopilot what the lesson asks (DrivingLesson). Checks every
-// frame while the game clock runs; registered with GameManager from its first frame to its removal.
+// swinging out), a nitro spent (at once when the player holds none). The gate's own trigger answers
+// the ask to reach it; the watcher shows the gate while that message is up. It reads the car, not
+// the keys, so it answers the autopilot's driving as a player's, and it tells the autopilot what
+// the lesson asks (DrivingLesson). Checks every frame while the game clock runs; registered with
+// GameManager from its first frame to its removal.
 #pragma once
 
 #include <optional>
@@ -53,9 +54,11 @@ class CarWatcher : public engine::Component, public DrivingLesson {
   bool Answers(LessonAsk ask, const vehicle::CarController& car);
   // The angle between the car's heading and its way over the ground; 0 while nearly still.
   float SlipDegrees(const vehicle::CarController& car) const;
+  int NitroHeld() const;
 
   engine::ComponentRef<vehicle::CarController> car_;
   int watched_ = 0;  // the message the progress below belongs to
   float steerHeld_ = 0.0f;
   bool stopped_ = false;
+  int nitroHeld_ = 0;  // nitros in the inventory when the message came up
 };

@@ -1,5 +1,6 @@
 // The driving lesson of the shipped first level, headless, for a new player: it begins when the
 // briefing is dismissed, each message is answered by what the car does on the player's controls
+// (a nitro spent among them)
 // (not by anything else it does meanwhile) and names the keys of the device in use, the gate
 // answers the last, and the lesson's report is the level's first objective, once. The
 // autopilot goes through it and wins the level; the next time the level is played the lesson
@@ -8,6 +9,7 @@
 
 #include <string>
 
+#include "core/Dunrik_InventoryManager.h"
 #include "gameplay/Autopilot.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "platform/engine/Engine.h"
@@ -58,6 +60,7 @@ class DrivingLessonTest : public ::testing::Test {
     harness.Game().Wait(3.1);
     return harness.IsShown(Message(n));
   }
+  int Nitros() { return Dunrik_InventoryManager::Instance()->FindItem("nitro")->Amount; }
   engine::SceneObject& Car() {
     return *harness.Engine()
                 .FindByPath("RaceKitObject")
@@ -95,6 +98,14 @@ TEST_F(DrivingLessonTest,
   EXPECT_FALSE(harness.IsShown(kLesson + std::string("/Gate")));
   EXPECT_TRUE(AnswerWith(4, {0.0f, -1.0f, true})) << "a slide on the handbrake, turning left";
   ASSERT_TRUE(Next(5));
+  const int nitros = Nitros();
+  Input().SetKey(engine::Key::Nitro, true);
+  harness.Game().Frame();
+  Input().SetKey(engine::Key::Nitro, false);
+  harness.Game().Frame();
+  EXPECT_FALSE(harness.IsShown(Message(5))) << "a boost answers it";
+  EXPECT_EQ(Nitros(), nitros - 1);
+  ASSERT_TRUE(Next(6));
 
   Dunrik_GameController& level = harness.LevelController();
   EXPECT_EQ(level.Run().Objectives(), 4);
@@ -102,7 +113,7 @@ TEST_F(DrivingLessonTest,
   ASSERT_TRUE(gate != nullptr && gate->ActiveInHierarchy()) << "the gate shows with its message";
   Car().GetComponent<engine::Rigidbody>()->Teleport(gate->Position() + glm::vec3(0, 0.3f, -4.0f),
                                                     gate->Rotation());
-  EXPECT_TRUE(AnswerWith(5, {0.5f, 0.0f, false}, 3.0));
+  EXPECT_TRUE(AnswerWith(6, {0.5f, 0.0f, false}, 3.0));
   harness.Game().Wait(3.1);
   EXPECT_EQ(level.Run().Objectives(), 3) << "the lesson was the first objective";
   EXPECT_EQ(harness.TextAt(kInstruction), kFirstGate);

@@ -1,7 +1,8 @@
-// The shipped tutorials as a new player meets them, headless: the main menu's and the level
-// selection's steps point at their controls one after another and let only the control a step
-// asks for take a press, each counted once done and not shown on the next start; the help
-// replays them; every sequence is counted under a name the test fixtures know.
+// The shipped tutorials as a new player meets them, headless: the main menu's (the garage, the
+// daily reward, the help, Play) and the level selection's steps point at their controls one
+// after another and let only the control a step asks for take a press, each counted once done
+// and not shown on the next start; the help replays them; every sequence is counted under a
+// name the test fixtures know.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "platform/ads/AdsPackage.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Spotlight.h"
@@ -44,12 +46,17 @@ class ShippedTutorialsTest : public ::testing::Test {
   engine::ScopedLogCapture log;
 };
 
-TEST_F(ShippedTutorialsTest, TheMainMenuPointsAtTheGarageAndTheHelpThenAtPlayWhichEndsIt) {
+TEST_F(ShippedTutorialsTest, TheMainMenuPointsAtTheGarageTheRewardAndTheHelpThenAtPlay) {
+  // No video, so no offer wall comes over the tutorial.
+  ads::AdsPackage::Instance().SetRewardedReady(false);
   Open("MainMenu");
   EXPECT_EQ(Pointed(), "Canvas/Garage");
-  for (const char* control : {"Canvas/Play", "Canvas/Garage", "Canvas/Help", "Canvas/Exit"}) {
+  for (const char* control :
+       {"Canvas/Play", "Canvas/Garage", "Canvas/DailyReward", "Canvas/Help", "Canvas/Exit"}) {
     EXPECT_EQ(Click(control), Covered(control)) << "a step that explains takes no press";
   }
+  harness.Game().Wait(4.1);
+  EXPECT_EQ(Pointed(), "Canvas/DailyReward");
   harness.Game().Wait(4.1);
   EXPECT_EQ(Pointed(), "Canvas/Help");
   harness.Game().Wait(4.1);
@@ -100,7 +107,7 @@ TEST_F(ShippedTutorialsTest, TheHelpExplainsEveryDeviceAndReplaysTheScreensTutor
   for (const char* device : {"Keyboard", "Mouse", "Gamepad"}) {
     EXPECT_EQ(harness.TextAt(std::string("Canvas/HelpScreen/") + device + "/Title"), device);
   }
-  EXPECT_NE(harness.TextAt("Canvas/HelpScreen/Gamepad/Controls").find("X: handbrake"),
+  EXPECT_NE(harness.TextAt("Canvas/HelpScreen/Gamepad/Controls").find("Right shoulder: handbrake"),
             std::string::npos);
   ASSERT_EQ(Click("Canvas/HelpScreen/Replay"), "");
   EXPECT_FALSE(harness.IsShown("Canvas/HelpScreen"));
@@ -108,7 +115,7 @@ TEST_F(ShippedTutorialsTest, TheHelpExplainsEveryDeviceAndReplaysTheScreensTutor
   EXPECT_EQ(Count("LevelSelectionTutorial"), 0);
   EXPECT_EQ(Count("DrivingLesson"), 1) << "the lesson is the level's, not a screen's";
   EXPECT_EQ(Pointed(), "Canvas/Garage") << "the menu's own starts over at once";
-  harness.Game().Wait(8.2);
+  harness.Game().Wait(12.3);
   EXPECT_EQ(Pointed(), "Canvas/Play");
 }
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/SettingsStore.h"
+#include "tests/fixtures/ShippedTutorials.h"
 #include "tests/fixtures/TempDataDir.h"
 #include "tests/fixtures/WindowFixture.h"
 
@@ -91,6 +93,9 @@ class DailyRewardWindowTest : public ::testing::Test {
   }
 
   int Run(std::string& err) {
+    // As a player past the tutorials, which would cover the daily reward's button.
+    engine::SettingsStore settings;
+    MarkTutorialsSeen(settings);
     const auto out = dir.Home() / "out.txt";
     const auto errFile = dir.Home() / "err.txt";
     const std::string command = "cd '" + shots.string() + "' && SDL_AUDIODRIVER=dummy '" +

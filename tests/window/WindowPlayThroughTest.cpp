@@ -234,8 +234,9 @@ TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusAndTheLessonByKey
       << "the menu's and the level selection's";
 
   std::map<std::string, Picture> steps;
-  for (const char* name : {"tutorial-garage", "tutorial-help", "tutorial-play",
-                           "tutorial-locked-level", "tutorial-watch-ad", "tutorial-first-level"}) {
+  for (const char* name :
+       {"tutorial-garage", "tutorial-daily-reward", "tutorial-help", "tutorial-play",
+        "tutorial-locked-level", "tutorial-watch-ad", "tutorial-first-level"}) {
     SCOPED_TRACE(name);
     Picture picture = Shot(name);
     ASSERT_EQ(picture.width, 1280);
@@ -251,7 +252,7 @@ TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusAndTheLessonByKey
   EXPECT_GT(ShareIn(garage, 0.37f, 0.66f, 0.385f, 0.7f, IsRing), 0.2) << "a ring round Garage";
   EXPECT_LT(ShareIn(garage, 0.356f, 0.52f, 0.37f, 0.56f, IsRing), 0.1) << "not round Play then";
   for (const char* name : {"lesson-accelerate", "lesson-steer", "lesson-reverse",
-                           "lesson-handbrake", "lesson-gate", "lesson-done"}) {
+                           "lesson-handbrake", "lesson-nitro", "lesson-gate", "lesson-done"}) {
     Shot(name);
   }
 
@@ -308,6 +309,7 @@ TEST_F(WindowPlayThroughTest, EscapeClosesTheDialogOnTopPausesAndResumesAndTheKe
 }
 
 TEST_F(WindowPlayThroughTest, TheOfferWallPaysForAWatchedVideoAndShiftLightsTheNitro) {
+  PastTheTutorials();
   const ScriptRun run = RunScript("OfferWallAndNitro.script");
   if (NoWindow(run)) {
     GTEST_SKIP() << run.err;
@@ -339,6 +341,7 @@ TEST_F(WindowPlayThroughTest, TheOfferWallPaysForAWatchedVideoAndShiftLightsTheN
 }
 
 TEST_F(WindowPlayThroughTest, ANewPlayersFirstLevelWithTheMouseAndKeys) {
+  PastTheTutorials();
   const ScriptRun run = RunScript("NewPlayerFirstLevel.script");
   if (NoWindow(run)) {
     GTEST_SKIP() << run.err;
@@ -391,6 +394,7 @@ TEST_F(WindowPlayThroughTest, ANewPlayersFirstLevelWithTheMouseAndKeys) {
 }
 
 TEST_F(WindowPlayThroughTest, ANewPlayerUnlocksTheRaceAndWinsIt) {
+  PastTheTutorials();
   const ScriptRun run = RunScript("RaceWin.script");
   if (NoWindow(run)) {
     GTEST_SKIP() << run.err;
@@ -420,6 +424,7 @@ TEST_F(WindowPlayThroughTest, ANewPlayerUnlocksTheRaceAndWinsIt) {
 }
 
 TEST_F(WindowPlayThroughTest, ANewPlayersTimedLevelRunsOutWhileTheClockRunsOnlyInPlay) {
+  PastTheTutorials();
   const ScriptRun run = RunScript("TimedLevelRunsOut.script");
   if (NoWindow(run)) {
     GTEST_SKIP() << run.err;
