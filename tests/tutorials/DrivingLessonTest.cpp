@@ -61,6 +61,19 @@ class DrivingLessonTest : public ::testing::Test {
     return harness.IsShown(Message(n));
   }
   int Nitros() { return Dunrik_InventoryManager::Instance()->FindItem("nitro")->Amount; }
+  // Messages 1 to 4 answered in turn.
+  void DriveTheFirstFour() {
+    EXPECT_TRUE(AnswerWith(1, {1.0f, 0.0f, false}));
+    ASSERT_TRUE(Next(2));
+    EXPECT_TRUE(AnswerWith(2, {0.3f, 1.0f, false}));
+    ASSERT_TRUE(Next(3));
+    EXPECT_TRUE(AnswerWith(3, {-1.0f, 0.0f, false})) << "brakes to a stop, then backs up";
+    ASSERT_TRUE(Next(4));
+    Hold({1.0f, 0.0f, false});
+    harness.Game().Wait(1.5);
+    EXPECT_FALSE(harness.IsShown(kLesson + std::string("/Gate")));
+    EXPECT_TRUE(AnswerWith(4, {0.0f, -1.0f, true})) << "a slide on the handbrake, turning left";
+  }
   engine::SceneObject& Car() {
     return *harness.Engine()
                 .FindByPath("RaceKitObject")
@@ -87,16 +100,7 @@ TEST_F(DrivingLessonTest,
   Input().SetDevice(engine::InputDevice::Keyboard);
 
   EXPECT_FALSE(AnswerWith(1, {-1.0f, 0.0f, false}, 3.0)) << "backing up is no answer to speed";
-  EXPECT_TRUE(AnswerWith(1, {1.0f, 0.0f, false}));
-  ASSERT_TRUE(Next(2));
-  EXPECT_TRUE(AnswerWith(2, {0.3f, 1.0f, false}));
-  ASSERT_TRUE(Next(3));
-  EXPECT_TRUE(AnswerWith(3, {-1.0f, 0.0f, false})) << "brakes to a stop, then backs up";
-  ASSERT_TRUE(Next(4));
-  Hold({1.0f, 0.0f, false});
-  harness.Game().Wait(1.5);
-  EXPECT_FALSE(harness.IsShown(kLesson + std::string("/Gate")));
-  EXPECT_TRUE(AnswerWith(4, {0.0f, -1.0f, true})) << "a slide on the handbrake, turning left";
+  ASSERT_NO_FATAL_FAILURE(DriveTheFirstFour());
   ASSERT_TRUE(Next(5));
   const int nitros = Nitros();
   Input().SetKey(engine::Key::Nitro, true);
@@ -120,6 +124,15 @@ TEST_F(DrivingLessonTest,
   EXPECT_EQ(harness.Engine().Settings().GetInt("DrivingLesson"), 1);
   harness.Game().Wait(5.0);
   EXPECT_EQ(level.Run().Objectives(), 3) << "reported once";
+}
+
+TEST_F(DrivingLessonTest, APlayerWithNoNitroIsNotAskedToSpendOne) {
+  harness.OpenLevel("Default", 1);
+  Dunrik_InventoryManager::Instance()->UpdateItem("nitro", -Nitros());
+  ASSERT_NO_FATAL_FAILURE(DriveTheFirstFour());
+  harness.Game().Wait(3.1);
+  EXPECT_FALSE(harness.IsShown(Message(5))) << "passed over as soon as it showed";
+  EXPECT_TRUE(Next(6));
 }
 
 TEST_F(DrivingLessonTest, TheAutopilotGoesThroughTheLessonAndWinsAndTheNextPlayHasNoLesson) {
