@@ -1,5 +1,6 @@
 #include "economy/Dunrik_StoreManager.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/Dunrik_InventoryManager.h"
@@ -55,18 +56,23 @@ void Dunrik_StoreManager::OnUpdate() {
 }
 
 void Dunrik_StoreManager::InitializeStore() {
+  std::vector<const engine::Button*> selling;
   for (std::size_t i = 0; i < VirtualItems.size(); ++i) {
     engine::Button* button = VirtualItems[i].ItemButton.Get();
     if (button == nullptr) {
       continue;
     }
-    ShowEntry(VirtualItems[i]);
     if (const std::optional<std::string> why = Refusal(i)) {
       engine::LogError("The store's entry " + std::to_string(i) + " ('" + button->Owner().Name() +
                        "') is not for sale: " + *why);
-      button->SetInteractable(false);
+      // A button that sells an earlier entry goes on selling it.
+      if (std::find(selling.begin(), selling.end(), button) == selling.end()) {
+        button->SetInteractable(false);
+      }
       continue;
     }
+    ShowEntry(VirtualItems[i]);
+    selling.push_back(button);
     // The button may outlive the store; a press after it is gone buys nothing.
     button->onClick.AddAction([self = Owner().Ref(), this, id = static_cast<int>(i)] {
       if (self) {

@@ -31,8 +31,9 @@ class Dunrik_StoreManager : public engine::Component {
 
   // Shows each entry on its button (its kind's name, its price, its picture and, in an "Amount"
   // child when the button has one, "x" and the amount it gives) and has the button buy it. An
-  // entry that cannot be sold (a negative price, less than one to give, a button another entry
-  // already sells through) is logged as an error and its button cannot be pressed.
+  // entry that cannot be sold (a negative price, less than one to give, a button an earlier
+  // entry already sells through) is logged as an error and left off its button, which cannot
+  // be pressed unless it sells that earlier entry.
   void InitializeStore();
   // Buys entry id: gives its amount to the first inventory entry of its kind and takes the price
   // from the first entry of its currency, the one the balance shows, in one save; else says in
