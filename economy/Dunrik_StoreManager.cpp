@@ -38,7 +38,8 @@ const engine::ComponentType& Dunrik_StoreManager::StaticType() {
                                                 .Field("totalGems", &C::totalGems)
                                                 .Field("itemsList", &C::itemsList)
                                                 .Operation("ShowMessage", &C::ShowMessage)
-                                                .Operation("CloseStore", &C::CloseStore);
+                                                .Operation("CloseStore", &C::CloseStore)
+          .Operation("ShowBalances", &C::ShowBalances);
   return type;
 }
 
@@ -47,11 +48,6 @@ void Dunrik_StoreManager::OnStart() {
 }
 
 void Dunrik_StoreManager::OnShow() {
-  ShowBalances();
-}
-
-void Dunrik_StoreManager::OnUpdate() {
-  // Rewards paid over the store (a rewarded video) change the balances as purchases do.
   ShowBalances();
 }
 
@@ -168,7 +164,7 @@ void Dunrik_StoreManager::CloseStore() {
   Owner().SetActive(false);
 }
 
-void Dunrik_StoreManager::ShowBalances() const {
+void Dunrik_StoreManager::ShowBalances() {
   const Dunrik_InventoryManager* inventory = Dunrik_InventoryManager::Instance();
   if (inventory == nullptr) {
     return;

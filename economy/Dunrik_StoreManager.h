@@ -1,8 +1,8 @@
 // The store panel: each authored entry sells a fixed amount of one item kind for a fixed price
 // in coins or gems through its button, and what a purchase did shows in the store's own message
-// pop-up. The panel's coin and gem balances follow the inventory in every frame it is shown, so
-// a purchase or a reward shows at once. The entries' buttons are wired once, on the store's
-// first frame; lives as long as its scene.
+// pop-up. The panel's coin and gem balances are shown on every showing and after every purchase,
+// and by ShowBalances for a reward paid over the store. The entries' buttons are wired once, on
+// the store's first frame; lives as long as its scene.
 #pragma once
 
 #include <optional>
@@ -44,15 +44,16 @@ class Dunrik_StoreManager : public engine::Component {
   // The game clock at normal speed and the sound playing, whatever they were, and the panel
   // hidden.
   void CloseStore();
+  // Writes the coin and gem balances into their texts; also an authored operation, for a reward
+  // paid while the store is shown.
+  void ShowBalances();
 
  protected:
   void OnStart() override;
   void OnShow() override;
-  void OnUpdate() override;
 
  private:
   // Why the entry cannot be sold; none when it can.
   std::optional<std::string> Refusal(std::size_t id) const;
   void ShowEntry(const VirtualItem& entry) const;
-  void ShowBalances() const;
 };

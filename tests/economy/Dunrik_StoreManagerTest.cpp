@@ -271,16 +271,16 @@ TEST_F(Dunrik_StoreManagerTest, FreeCoinsAndGemsPayOnlyForAHouseVideoWatchedToTh
 
     engine::ScopedLogCapture log;
     ads.FinishRewarded(c.watched);
-    harness.Game().Frame();
     EXPECT_EQ(Amount(Items::Coins), coins + c.coins);
     EXPECT_EQ(Amount(Items::Gems), gems + c.gems);
     EXPECT_EQ(Saved(Items::Coins), coins + c.coins);
-    EXPECT_EQ(harness.TextAt(kStoreCoins), std::to_string(coins + c.coins)) << "at once";
+    EXPECT_EQ(PopUp(), c.popUp);
+    EXPECT_EQ(harness.TextAt(kStoreCoins), std::to_string(coins + c.coins)) << "with the pop-up";
     EXPECT_EQ(harness.TextAt(kStoreGems), std::to_string(gems + c.gems));
-    EXPECT_EQ(harness.TextAt(kMenuCoins), std::to_string(coins + c.coins));
     EXPECT_EQ(harness.TextAt("Canvas/StorePanel/ItemsArea/ItemsPanel/Content/Gems/Amount"),
               std::to_string(gems + c.gems));
-    EXPECT_EQ(PopUp(), c.popUp);
+    harness.Game().Frame();
+    EXPECT_EQ(harness.TextAt(kMenuCoins), std::to_string(coins + c.coins));
     EXPECT_TRUE(log.Contains(LogLevel::Info, std::string("Closed rewarded from: House -> ") +
                                                  "Completed " + (c.watched ? "True" : "False")));
   }
