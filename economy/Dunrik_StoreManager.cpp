@@ -39,7 +39,7 @@ const engine::ComponentType& Dunrik_StoreManager::StaticType() {
                                                 .Field("itemsList", &C::itemsList)
                                                 .Operation("ShowMessage", &C::ShowMessage)
                                                 .Operation("CloseStore", &C::CloseStore)
-          .Operation("ShowBalances", &C::ShowBalances);
+                                                .Operation("ShowBalances", &C::ShowBalances);
   return type;
 }
 
