@@ -2,9 +2,9 @@
 // opens it over the screen, each entry shows what it sells and buys it with the exact balance
 // left at 0, a purchase the balance cannot pay changes nothing, gems bought into coins save both
 // amounts, every balance on screen follows at once, the free coins and gems pay only for a house
-// video watched to the end, and the back key and Close leave it. The mends: only the currency entry that was checked pays, a bought amount stops at the 32-bit
-// limit, and an entry that would pay the buyer, take an item below zero or charge twice through
-// a shared button is refused.
+// video watched to the end, and the back key and Close leave it. The mends: only the currency
+// entry that was checked pays, a bought amount stops at the 32-bit limit, and an entry that would
+// pay the buyer, take an item below zero or charge twice through a shared button is refused.
 #include "economy/Dunrik_StoreManager.h"
 
 #include <algorithm>
