@@ -1,15 +1,17 @@
 // The item list inside the shipped store of the main menu: a row per inventory entry in order,
 // refreshed once a second of real time while shown (a frozen game clock too) and not while
-// hidden, the rows made once for the panel's lifetime, and an empty inventory making none until
-// a showing finds entries.
+// hidden, the rows made once for the panel's lifetime, an empty inventory making none until a
+// showing finds entries, and a showing that reads nothing back from the save file.
 #include "economy/ItemsHandler.h"
 
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/Dunrik_InventoryManager.h"
 #include "platform/engine/EnumNames.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/fixtures/GameHarness.h"
 
@@ -87,6 +89,19 @@ TEST_F(ItemsHandlerTest, AnEmptyInventoryMakesNoRowsUntilAShowingFindsEntries) {
   OpenStore();
   EXPECT_EQ(Rows(), held.size());
   EXPECT_EQ(Row("nitro"), std::to_string(held.back().Amount));
+}
+
+TEST_F(ItemsHandlerTest, ShowingTheListLeavesTheSaveFileAsItIs) {
+  // Every change is written through, so the list has nothing to read back; a file edited
+  // meanwhile must not reset the progress the managers hold.
+  const int coins = Inventory().Coins();
+  std::ofstream(harness.SavePath()) << "{}";
+  engine::ScopedLogCapture log;
+  OpenStore();
+  harness.Game().Wait(2.0);
+  EXPECT_EQ(Inventory().Coins(), coins);
+  EXPECT_EQ(Row("Coins"), std::to_string(coins));
+  EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Lines());
 }
 
 }  // namespace
