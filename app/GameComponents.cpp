@@ -7,6 +7,9 @@
 #include "economy/DailyRewardsManager.h"
 #include "economy/Dunrik_OfferWall.h"
 #include "economy/Dunrik_RewardedItems.h"
+#include "economy/Dunrik_StoreManager.h"
+#include "economy/ItemRow.h"
+#include "economy/ItemsHandler.h"
 #include "gameplay/ArmorGuard.h"
 #include "gameplay/ChaseCamera.h"
 #include "gameplay/CoinPickup.h"
@@ -94,6 +97,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &DailyRewardsManager::StaticType(),
            &DailyRewardsInterface::StaticType(),
            &DailyRewardItem::StaticType(),
+           &Dunrik_StoreManager::StaticType(),
+           &ItemsHandler::StaticType(),
+           &ItemRow::StaticType(),
            &Dunrik_SplashScreen::StaticType(),
            &Dunrik_ModeSelection::StaticType(),
            &Dunrik_LevelSelection::StaticType(),

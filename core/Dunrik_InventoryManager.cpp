@@ -78,6 +78,10 @@ void Dunrik_InventoryManager::UpdateItem(std::string_view itemName, int amount) 
       entry.Amount = SaturatingAdd(entry.Amount, amount);
     }
   }
+  SaveItems();
+}
+
+void Dunrik_InventoryManager::SaveItems() {
   SaveData::Instance().items = items;
   Dunrik_SaveLoad::SaveProgress();
 }

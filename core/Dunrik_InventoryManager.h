@@ -41,6 +41,10 @@ class Dunrik_InventoryManager : public engine::Component {
   int Gems() const;
   void AddCoin(int amount);
   void AddGems(int amount);
+  // Puts the list into the save record and writes the save file, as every change above does;
+  // for a caller that changed entries it found itself (the store, which gives and charges in
+  // one purchase).
+  void SaveItems();
 
  protected:
   void OnCreate() override;

@@ -105,6 +105,11 @@ void Dunrik_RewardedItems::ShowRewardedVideo(const OtherRewards& reward) {
 }
 
 void Dunrik_RewardedItems::Offer(const RewardItem& reward, std::optional<InventoryItem> paid) {
+  // One video pays one reward: a second offer while it plays would take its place, and the
+  // refusal of a video already on screen would drop the first reward unpaid.
+  if (videoOnScreen_) {
+    return;
+  }
   currentReward_ = &reward;
   currentPayment_ = paid;
   if (TestMode) {
@@ -116,10 +121,12 @@ void Dunrik_RewardedItems::Offer(const RewardItem& reward, std::optional<Invento
     currentReward_ = nullptr;
     return;
   }
+  videoOnScreen_ = true;
   Dunrik_AdsManager::ShowRewarded(
       [self = Owner().Ref(), this](bool completed, const std::string& advertiser) {
         // The screen went while the video was up: nothing is left to grant it to.
         if (self) {
+          videoOnScreen_ = false;
           RewardedVideoCompleted(completed, advertiser);
         }
       });

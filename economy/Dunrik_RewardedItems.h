@@ -3,9 +3,9 @@
 // then shows its message in the screen's pop-up; a video closed early grants nothing. A reward
 // button is offered only while a video can be shown: otherwise it cannot be pressed and reads
 // "Ad Not Available !" (checked every frame). While a video is on screen no reward button can be
-// pressed, from the moment it is shown, so one video grants one reward. In test mode every reward
-// is granted at once, without a video. Wires its buttons once, when it starts; lives as long as
-// its scene.
+// pressed, from the moment it is shown, and an offer made while it plays is ignored, so one video
+// grants one reward. In test mode every reward is granted at once, without a video. Wires its
+// buttons once, when it starts; lives as long as its scene.
 #pragma once
 
 #include <functional>
@@ -77,4 +77,5 @@ class Dunrik_RewardedItems : public engine::Component {
   std::optional<InventoryItem> currentPayment_;  // set while the current reward is an item
   std::vector<OfferButton> buttons_;
   std::optional<OfferState> offers_;  // as the buttons show it; none before the first check
+  bool videoOnScreen_ = false;        // a video of these offers is up; its callback not yet run
 };

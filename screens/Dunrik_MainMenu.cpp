@@ -65,6 +65,8 @@ void Dunrik_MainMenu::OnUpdate() {
     engine::SetShown(ExitDialogue, true);
   }
   popup.ShowFailedOpens(GetEngine());
+  // Purchases and rewards over the menu (the store) change the balances: they show at once.
+  LoadCurrencyUI();
 }
 
 void Dunrik_MainMenu::InitializeUI() {

@@ -52,7 +52,7 @@ class Dunrik_MainMenu : public engine::Component {
   // Once per scene.
   void OnStart() override;
   // Every frame: a press of the back key that no dialog took shows the exit dialog; a web page
-  // the device could not open is reported in the pop-up.
+  // the device could not open is reported in the pop-up; the balances follow the inventory.
   void OnUpdate() override;
 
  private:

@@ -106,6 +106,10 @@ void ShootMenus(Shooter& shot, HeadlessGame& game) {
   shot.Click("Canvas/Help");
   shot.Shoot("05_main_menu_help");
   shot.Show("Canvas/HelpScreen", false);
+  shot.Click("Canvas/Store");
+  game.Frames(2);
+  shot.Shoot("05b_main_menu_store");
+  shot.Click("Canvas/StorePanel/Close");
   shot.Click("Canvas/Play");
   shot.WaitFor("ModeSelection");
   shot.Shoot("06_mode_selection", 30);

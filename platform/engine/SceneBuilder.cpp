@@ -57,7 +57,7 @@ SceneBuilder::Extent SceneBuilder::Measure(const nlohmann::json& descriptions) {
     const nlohmann::json* list;
     int depth;
     std::size_t parent;  // in parents
-    const std::string* part;
+    const Included* part;
   };
   Extent extent;
   std::vector<Parent> parents;
@@ -79,8 +79,8 @@ SceneBuilder::Extent SceneBuilder::Measure(const nlohmann::json& descriptions) {
       const nlohmann::json& description = own != nullptr ? own->entry : raw;
       if (const auto children = description.find("children"); children != description.end()) {
         parents.push_back({&description, list.parent});
-        lists.push_back({&*children, list.depth + 1, parents.size() - 1,
-                         own != nullptr ? &own->path : list.part});
+        lists.push_back(
+            {&*children, list.depth + 1, parents.size() - 1, own != nullptr ? own : list.part});
       }
     }
   }
@@ -99,13 +99,12 @@ std::string SceneBuilder::DescriptionPath(const std::vector<Parent>& parents, st
 
 const SceneBuilder::Included* SceneBuilder::ReadParts(const nlohmann::json& description,
                                                       const std::vector<Parent>& parents,
-                                                      std::size_t parent,
-                                                      const std::string* within) {
+                                                      std::size_t parent, const Included* within) {
   const Included* own = nullptr;
   const auto where = [&] {
     context_.SetObject(nullptr, DescriptionPath(parents, parent, description));
     if (within != nullptr) {
-      context_.SetIncluded(*within);
+      context_.SetIncluded(within->path);
     }
   };
   if (description.contains("include")) {
@@ -118,8 +117,7 @@ const SceneBuilder::Included* SceneBuilder::ReadParts(const nlohmann::json& desc
     return own;
   }
   // The list is the part's unless the description authors it itself.
-  const std::string* listWithin =
-      own != nullptr && !description.contains("components") ? &own->path : within;
+  const Included* listWithin = own != nullptr && !description.contains("components") ? own : within;
   for (const auto& entry : *components) {
     if (entry.is_object() && entry.contains("include")) {
       where();
@@ -132,17 +130,22 @@ const SceneBuilder::Included* SceneBuilder::ReadParts(const nlohmann::json& desc
 }
 
 const SceneBuilder::Included* SceneBuilder::Include(const nlohmann::json& entry, bool joined,
-                                                    const std::string* within) {
-  if (within != nullptr) {
-    context_.Fail("a scene part cannot include another");
-    return nullptr;
-  }
+                                                    const Included* within) {
   const nlohmann::json& name = entry["include"];
   if (!name.is_string()) {
     context_.Fail("\"include\" must be a resource path");
     return nullptr;
   }
   const std::string path = name.get<std::string>();
+  // A part that comes back to itself would never end.
+  std::string chain = "'" + path + "'";
+  for (const Included* outer = within; outer != nullptr; outer = outer->within) {
+    chain = "'" + outer->path + "' -> " + chain;
+    if (outer->path == path) {
+      context_.Fail("a scene part cannot include itself: " + chain);
+      return nullptr;
+    }
+  }
   std::string error;
   nlohmann::json part = engine_.Assets().ReadPart(path, error);
   if (part.is_discarded()) {
@@ -161,7 +164,7 @@ const SceneBuilder::Included* SceneBuilder::Include(const nlohmann::json& entry,
       part[key] = value;
     }
   }
-  return &included_.emplace(&entry, Included{path, std::move(part)}).first->second;
+  return &included_.emplace(&entry, Included{path, std::move(part), within}).first->second;
 }
 
 float SceneBuilder::Progress() const {
@@ -182,12 +185,12 @@ void SceneBuilder::BuildOne(const Work& work) {
   const auto included = included_.find(work.description);
   const bool own = included != included_.end();
   const nlohmann::json& d = own ? included->second.entry : *work.description;
-  const std::string* part = own ? &included->second.path : work.part;
+  const Included* part = own ? &included->second : work.part;
   const std::string name = d.is_object() ? NameOf(d) : std::string();
   const auto where = [&](SceneObject* object, std::string path) {
     context_.SetObject(object, std::move(path));
     if (part != nullptr) {
-      context_.SetIncluded(*part);
+      context_.SetIncluded(part->path);
     }
   };
   where(nullptr, PathOf(work.parent, name));
@@ -250,7 +253,7 @@ void SceneBuilder::BuildOne(const Work& work) {
 }
 
 void SceneBuilder::ReadComponents(SceneObject& object, const nlohmann::json& list,
-                                  const std::string* part) {
+                                  const Included* part) {
   if (!list.is_array()) {
     context_.Fail("\"components\" must be a list");
     return;
@@ -275,7 +278,7 @@ void SceneBuilder::ReadComponents(SceneObject& object, const nlohmann::json& lis
     if (const auto included = included_.find(&entry); included != included_.end()) {
       context_.SetIncluded(included->second.path);
       type->ReadFields(ref, included->second.entry, context_);
-      context_.SetIncluded(part != nullptr ? *part : std::string());
+      context_.SetIncluded(part != nullptr ? part->path : std::string());
     }
   }
 }

@@ -13,8 +13,9 @@
 // keys the entry does not author itself; a generated part names the tool that writes it in a
 // "generated" note, which the load skips. Parts are read when the builder is made, so their
 // objects count in the progress from the first slice, and their references resolve as the
-// scene's own do. A missing or faulty part, a key authored in both places and an include inside
-// a part fail the load, naming the object and the part.
+// scene's own do. A part may include parts of its own, so a panel made of parts can itself be
+// one. A missing or faulty part, a key authored in both places and a part that includes itself,
+// at once or through others, fail the load, naming the object and the part.
 #pragma once
 
 #include <cstdint>
@@ -60,16 +61,17 @@ class SceneBuilder {
                              std::string_view path, SceneObject& from);
 
  private:
-  struct Work {
-    const nlohmann::json* description;
-    SceneObject* parent;
-    const std::string* part;  // the scene part the description comes from; nullptr: none
-  };
   // What an entry includes: for an object, its description with the part's keys joined to its
   // own; for a component entry, the part's keys alone (read after the entry's own).
   struct Included {
     std::string path;
     nlohmann::json entry;
+    const Included* within;  // the part the including entry comes from; nullptr: the scene
+  };
+  struct Work {
+    const nlohmann::json* description;
+    SceneObject* parent;
+    const Included* part;  // the scene part the description comes from; nullptr: none
   };
   struct Extent {
     std::size_t objects = 0;
@@ -92,13 +94,13 @@ class SceneBuilder {
   // own, or nullptr when it includes none or its part failed. within: the part the description
   // comes from, or nullptr.
   const Included* ReadParts(const nlohmann::json& description, const std::vector<Parent>& parents,
-                            std::size_t parent, const std::string* within);
+                            std::size_t parent, const Included* within);
   // Reads the part that an entry names; joined: with the entry's own keys added (an object's).
   // nullptr, with the error recorded, when it fails.
-  const Included* Include(const nlohmann::json& entry, bool joined, const std::string* within);
+  const Included* Include(const nlohmann::json& entry, bool joined, const Included* within);
   void BuildOne(const Work& work);
   // part: the scene part the object comes from, or nullptr.
-  void ReadComponents(SceneObject& object, const nlohmann::json& list, const std::string* part);
+  void ReadComponents(SceneObject& object, const nlohmann::json& list, const Included* part);
 
   Engine& engine_;
   LoadContext context_;

@@ -50,11 +50,19 @@ TEST(ShippedDialogsTest, DialogsOverPanelsCloseOnTheBackKeyAndHoldTheirTextsOnOp
     const char* dialog;
   };
   const Case cases[] = {
-      {"MainMenu", "Canvas/HelpScreen"},         {"MainMenu", "Canvas/ExitDialogue"},
-      {"MainMenu", "Canvas/ResetDialogue"},      {"MainMenu", "Canvas/MessagePopup"},
-      {"LevelSelection", "Canvas/MessagePopup"}, {"SplashScreen", "Canvas/MessagePopup"},
-      {"GamePlay", "Canvas/HelpScreen"},         {"GamePlay", "Canvas/GameExit"},
+      {"MainMenu", "Canvas/HelpScreen"},
+      {"MainMenu", "Canvas/ExitDialogue"},
+      {"MainMenu", "Canvas/ResetDialogue"},
+      {"MainMenu", "Canvas/MessagePopup"},
+      {"LevelSelection", "Canvas/MessagePopup"},
+      {"SplashScreen", "Canvas/MessagePopup"},
+      {"GamePlay", "Canvas/HelpScreen"},
+      {"GamePlay", "Canvas/GameExit"},
       {"GamePlay", "Canvas/MessagePopup"},
+      {"MainMenu", "Canvas/StorePanel"},
+      {"MainMenu", "Canvas/StorePanel/MessagePopup"},
+      {"LevelSelection", "Canvas/StorePanel"},
+      {"LevelSelection", "Canvas/StorePanel/MessagePopup"},
   };
   TempDataDir data;
   HeadlessGame game(MD_ASSETS_DIR);

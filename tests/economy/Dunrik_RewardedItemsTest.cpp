@@ -1,6 +1,7 @@
 // Rewarded-video offers on a screen built in code over the shipped resources: test mode granting
 // at once, a video watched to the end or closed early, the offers held while a video is on
-// screen, the offer while no video is ready, and a reward started by a name.
+// screen, an offer made while a video plays, the offer while no video is ready, and a reward
+// started by a name.
 #include "economy/Dunrik_RewardedItems.h"
 
 #include <string>
@@ -138,6 +139,23 @@ TEST_F(Dunrik_RewardedItemsTest, NoRewardCanBeStartedWhileAVideoIsOnScreen) {
   harness.Game().Frame();
   EXPECT_TRUE(Interactable(kCoinsButton)) << "offered again once the video has closed";
   EXPECT_TRUE(Interactable(kDoubleButton));
+}
+
+TEST_F(Dunrik_RewardedItemsTest, AnOfferMadeWhileAVideoPlaysLeavesThatVideosRewardInPlace) {
+  rewards->TestMode = false;
+  harness.Game().Frame();
+  const int coins = Coins();
+  ASSERT_EQ(harness.Game().Click(kCoinsButton), "");
+  EXPECT_FALSE(Interactable(kCoinsButton)) << "from the press on";
+  EXPECT_FALSE(Interactable(kDoubleButton));
+  rewards->ShowRewardedVideo("Double");
+  EXPECT_EQ(PopUp(), "(no pop-up)") << "no refusal of a video already up";
+
+  ads::AdsPackage::Instance().FinishRewarded(true);
+  EXPECT_EQ(Coins(), coins + 50) << "the reward watched for";
+  EXPECT_EQ(actions, 1) << "and only that one";
+  EXPECT_EQ(PopUp(), "50 coins for you");
+  EXPECT_EQ(ads::AdsPackage::Instance().RewardedShown(), 1);
 }
 
 TEST_F(Dunrik_RewardedItemsTest, WithoutAVideoTheOfferCannotBeTakenAndSaysSo) {

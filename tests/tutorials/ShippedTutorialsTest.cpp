@@ -1,6 +1,6 @@
 // The shipped tutorials as a new player meets them, headless: the main menu's (the garage, the
-// daily reward, the help, Play) and the level selection's steps point at their controls one
-// after another and let only the control a step asks for take a press, each counted once done
+// store, the daily reward, the help, Play) and the level selection's steps point at their controls
+// one after another and let only the control a step asks for take a press, each counted once done
 // and not shown on the next start; the help replays them; every sequence is counted under a
 // name the test fixtures know.
 #include <gtest/gtest.h>
@@ -46,21 +46,19 @@ class ShippedTutorialsTest : public ::testing::Test {
   engine::ScopedLogCapture log;
 };
 
-TEST_F(ShippedTutorialsTest, TheMainMenuPointsAtTheGarageTheRewardAndTheHelpThenAtPlay) {
+TEST_F(ShippedTutorialsTest, TheMainMenuPointsAtTheGarageStoreRewardAndHelpThenAtPlay) {
   // No video, so no offer wall comes over the tutorial.
   ads::AdsPackage::Instance().SetRewardedReady(false);
   Open("MainMenu");
   EXPECT_EQ(Pointed(), "Canvas/Garage");
-  for (const char* control :
-       {"Canvas/Play", "Canvas/Garage", "Canvas/DailyReward", "Canvas/Help", "Canvas/Exit"}) {
+  for (const char* control : {"Canvas/Play", "Canvas/Garage", "Canvas/Store", "Canvas/DailyReward",
+                              "Canvas/Help", "Canvas/Exit"}) {
     EXPECT_EQ(Click(control), Covered(control)) << "a step that explains takes no press";
   }
-  harness.Game().Wait(4.1);
-  EXPECT_EQ(Pointed(), "Canvas/DailyReward");
-  harness.Game().Wait(4.1);
-  EXPECT_EQ(Pointed(), "Canvas/Help");
-  harness.Game().Wait(4.1);
-  EXPECT_EQ(Pointed(), "Canvas/Play");
+  for (const char* next : {"Canvas/Store", "Canvas/DailyReward", "Canvas/Help", "Canvas/Play"}) {
+    harness.Game().Wait(3.6);
+    EXPECT_EQ(Pointed(), next);
+  }
   EXPECT_EQ(Click("Canvas/Help"), Covered("Canvas/Help"));
   // The back key still asks to quit, over the tutorial, and the question can be answered.
   harness.PressBack();
@@ -115,7 +113,7 @@ TEST_F(ShippedTutorialsTest, TheHelpExplainsEveryDeviceAndReplaysTheScreensTutor
   EXPECT_EQ(Count("LevelSelectionTutorial"), 0);
   EXPECT_EQ(Count("DrivingLesson"), 1) << "the lesson is the level's, not a screen's";
   EXPECT_EQ(Pointed(), "Canvas/Garage") << "the menu's own starts over at once";
-  harness.Game().Wait(12.3);
+  harness.Game().Wait(14.5);
   EXPECT_EQ(Pointed(), "Canvas/Play");
 }
 

@@ -2,13 +2,13 @@
 // the splash screen past the briefing to a won level 1 with the autopilot, doubling its coins
 // with a rewarded video, and through the menus and a level by real keys alone (Escape, Tab,
 // Enter), through the main menu's offer wall to a nitro lit by Shift (the offer's video and the
-// flame behind a boosted car); a new player's first level, race and timed level with the real
-// mouse and keys go through the advertisements, the briefing, the pause menu, the dialogs and the
-// result panels.
-// The screenshots they take on the way must show what a player would see: no blank frame, every
-// stop different from the others, the level under a sky with the road and ground below, a dialog
-// dimming what is behind it and gone again after Escape, nothing moving while the game stands
-// still.
+// flame behind a boosted car), into the store to buy nitro and watch for free coins (the store
+// over the menu, the advertisement over the store); a new player's first level, race and timed
+// level with the real mouse and keys go through the advertisements, the briefing, the pause menu,
+// the dialogs and the result panels. The screenshots they take on the way must show what a player
+// would see: no blank frame, every stop different from the others, the level under a sky with the
+// road and ground below, a dialog dimming what is behind it and gone again after Escape, nothing
+// moving while the game stands still.
 #include <sys/wait.h>
 
 #include <stb_image.h>
@@ -235,8 +235,8 @@ TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusAndTheLessonByKey
 
   std::map<std::string, Picture> steps;
   for (const char* name :
-       {"tutorial-garage", "tutorial-daily-reward", "tutorial-help", "tutorial-play",
-        "tutorial-locked-level", "tutorial-watch-ad", "tutorial-first-level"}) {
+       {"tutorial-garage", "tutorial-store", "tutorial-daily-reward", "tutorial-help",
+        "tutorial-play", "tutorial-locked-level", "tutorial-watch-ad", "tutorial-first-level"}) {
     SCOPED_TRACE(name);
     Picture picture = Shot(name);
     ASSERT_EQ(picture.width, 1280);
@@ -444,6 +444,30 @@ TEST_F(WindowPlayThroughTest, ANewPlayersTimedLevelRunsOutWhileTheClockRunsOnlyI
       << "nothing moves, the clock neither, while paused";
   EXPECT_GT(MeanDifference(Shot("timed-failed"), paused), 3.0);
   EXPECT_NE(ShownLine(run.out, "Canvas/LevelFailed/Retry"), "");
+}
+
+TEST_F(WindowPlayThroughTest, TheStoreSellsNitroAndPaysTheFreeCoinsForAWatchedAdvertisement) {
+  PastTheTutorials();
+  const ScriptRun run = RunScript("StoreNitroAndFreeCoins.script");
+  if (NoWindow(run)) {
+    GTEST_SKIP() << run.err;
+  }
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Closed rewarded from: House -> Completed True"), std::string::npos);
+
+  const Picture menu = Shot("store-menu");
+  const Picture store = Shot("store-open");
+  const Picture bought = Shot("store-bought");
+  const Picture video = Shot("store-video");
+  const Picture rewarded = Shot("store-rewarded");
+  const Picture closed = Shot("store-closed");
+  ASSERT_EQ(menu.width, 1280);
+  EXPECT_GT(MeanDifference(store, menu), 8.0) << "the store covers the menu";
+  EXPECT_GT(MeanDifference(bought, store), 8.0) << "its message dims the store";
+  EXPECT_GT(MeanDifference(video, store), 8.0) << "the advertisement covers the store";
+  EXPECT_GT(MeanDifference(rewarded, video), 8.0) << "and is gone once watched";
+  EXPECT_GT(MeanDifference(closed, store), 8.0) << "the menu again";
 }
 
 }  // namespace

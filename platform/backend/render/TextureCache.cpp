@@ -5,6 +5,7 @@
 
 #include <stb_image.h>
 
+#include "platform/backend/render/MipChain.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 
@@ -35,8 +36,14 @@ GLuint Upload(const unsigned char* rgba, int width, int height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  // Every level down to 1x1, so the texture is complete without glGenerateMipmap.
+  MipLevel level{width, height, {}};
+  for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+    level = HalfSize(level.rgba.empty() ? rgba : level.rgba.data(), level.width, level.height);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, level.rgba.data());
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glGenerateMipmap(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, 0);
   return texture;
 }

@@ -271,6 +271,24 @@ std::vector<UiItem>::const_iterator FirstDialogItem(const std::vector<UiItem>& i
   return std::find_if(items.begin(), items.end(), [](const UiItem& item) { return item.inDialog; });
 }
 
+std::vector<UiItem>::const_iterator OpaqueCover(const std::vector<UiItem>& items,
+                                                const glm::vec2& reference) {
+  // Rounding of a rectangle stretched over the screen, in reference units.
+  constexpr float kEdge = 0.01f;
+  for (auto it = items.end(); it != items.begin();) {
+    --it;
+    const engine::Image* image = it->image;
+    // A picture may have clear pixels, and a bar or a clipped panel leaves part of it open.
+    if (it->inDialog && image != nullptr && image->enabled && image->sprite.empty() &&
+        image->color.a >= 1.0f && image->fillAmount >= 1.0f && !it->clipped &&
+        it->rect.min.x <= kEdge && it->rect.min.y <= kEdge &&
+        it->rect.max.x >= reference.x - kEdge && it->rect.max.y >= reference.y - kEdge) {
+      return it;
+    }
+  }
+  return items.end();
+}
+
 int HitTest(const std::vector<UiItem>& items, const glm::vec2& point) {
   for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
     const UiItem& item = items[static_cast<std::size_t>(i)];

@@ -77,6 +77,11 @@ struct UiItem {
 
 // The first item of a shown dialog: everything before it is the screen beneath the dialogs.
 std::vector<UiItem>::const_iterator FirstDialogItem(const std::vector<UiItem>& items);
+// The last item of a shown dialog that covers the whole visible reference screen in an opaque
+// plain colour: nothing drawn before it, the banner included, can be seen, so painting starts
+// there (a store over the menu draws the store alone). items.end() when no dialog does.
+std::vector<UiItem>::const_iterator OpaqueCover(const std::vector<UiItem>& items,
+                                                const glm::vec2& reference);
 
 std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2& reference);
 

@@ -260,11 +260,16 @@ void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSecon
       interaction.pressed = under;
     }
   }
-  // The banner lies over the screen and beneath its dialogs, which dim it with the rest.
+  // The banner lies over the screen and beneath its dialogs, which dim it with the rest; a
+  // dialog that hides all of it is drawn alone, which spares the software renderer a screenful.
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
-  state_->painter.Paint(list, {items.begin(), firstDialog}, frame, interaction);
-  state_->ads.DrawBanner(list, frame);
-  state_->painter.Paint(list, {firstDialog, items.end()}, frame, interaction);
+  const auto cover = OpaqueCover(items, frame.reference);
+  if (cover == items.end()) {
+    state_->painter.Paint(list, {items.begin(), firstDialog}, frame, interaction);
+    state_->ads.DrawBanner(list, frame);
+  }
+  state_->painter.Paint(list, {cover == items.end() ? firstDialog : cover, items.end()}, frame,
+                        interaction);
   state_->ads.DrawFullScreen(*ImGui::GetForegroundDrawList(), frame, state_->seconds);
 
   ImGui::Render();

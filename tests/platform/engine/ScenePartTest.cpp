@@ -1,8 +1,8 @@
 // Scenes that take objects and component fields from scene parts, written at run time into an
 // assets folder: the built tree is the one the scene would hold with the parts written in,
 // references cross between the scene and its parts both ways, a background load counts the
-// parts' objects from its first slice, and a missing or faulty part fails the load naming the
-// scene, the object and the part.
+// parts' objects from its first slice, parts take in parts of their own, and a missing or faulty
+// part, or one that includes itself, fails the load naming the scene, the object and the part.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +78,29 @@ TEST_F(ScenePartTest, ObjectsAndFieldsComeFromPartsAndReferencesCrossBothWays) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(ScenePartTest, APartTakesInPartsOfItsOwnWhereverItIsIncluded) {
+  WritePart("Row", R"({"components": [{"type": "Probe", "label": "row", "target": "./Value"}],
+    "children": [{"name": "Value"}]})");
+  WritePart("RowFields", R"({"count": 7})");
+  WritePart("Panel", R"({"children": [
+    {"name": "First", "include": "Parts/Row"},
+    {"name": "Second", "components": [{"type": "Probe", "include": "Parts/RowFields"}]}]})");
+  WriteScene("Host", R"([{"name": "Left", "include": "Parts/Panel"},
+    {"name": "Right", "children": [{"name": "Inner", "include": "Parts/Panel"}]}])");
+  engine::ScopedLogCapture log;
+  fixture.Engine().LoadScene("Host");
+
+  ASSERT_EQ(fixture.Engine().ActiveSceneName(), "Host") << ::testing::PrintToString(log.Lines());
+  for (const std::string panel : {"Left", "Right/Inner"}) {
+    SCOPED_TRACE(panel);
+    const Probe& row = *At(panel + "/First").GetComponent<Probe>();
+    EXPECT_EQ(row.label, "row");
+    EXPECT_EQ(row.target.Get(), &At(panel + "/First/Value")) << "each copy its own";
+    EXPECT_EQ(At(panel + "/Second").GetComponent<Probe>()->count, 7);
+  }
+  EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(ScenePartTest, ABackgroundLoadCountsThePartsObjectsFromItsFirstSlice) {
   constexpr int kPartObjects = 150;
   nlohmann::json children = nlohmann::json::array();
@@ -109,10 +132,12 @@ TEST_F(ScenePartTest, AMissingOrFaultyPartFailsTheLoadNamingTheSceneTheObjectAnd
   WritePart("NotJson", "{");
   WritePart("List", "[]");
   WritePart("Placed", R"({"position": [0, 0, 0]})");
-  WritePart("Nesting", R"({"children": [{"name": "Inner", "include": "Parts/Placed"}]})");
+  WritePart("Loop", R"({"children": [{"name": "Inner", "include": "Parts/Loop"}]})");
+  WritePart("LoopA", R"({"children": [{"name": "B", "include": "Parts/LoopB"}]})");
+  WritePart("LoopB", R"({"children": [{"name": "A", "include": "Parts/LoopA"}]})");
   WritePart(
       "NestingField",
-      R"({"children": [{"name": "Inner", "components": [{"type": "Probe", "include": "x"}]}]})");
+      R"({"children": [{"name": "Inner", "components": [{"type": "Probe", "include": "Parts/Missing"}]}]})");
   WritePart("Faulty", R"({"children": [{"name": "Bad", "components": [{"type": "Nope"}]}]})");
   WritePart("BadFields", R"({"count": "three"})");
   WritePart("Dangling", R"({"target": "Nowhere"})");
@@ -133,11 +158,16 @@ TEST_F(ScenePartTest, AMissingOrFaultyPartFailsTheLoadNamingTheSceneTheObjectAnd
       {R"([{"name": "W", "include": 3}])", "object 'W': \"include\" must be a resource path"},
       {R"([{"name": "W", "position": [1, 1, 1], "include": "Parts/Placed"}])",
        "object 'W': \"position\" is authored both here and in 'Parts/Placed'"},
-      {R"([{"name": "W", "include": "Parts/Nesting"}])",
-       "object 'W/Inner' (from 'Parts/Nesting'): a scene part cannot include another"},
+      {R"([{"name": "W", "include": "Parts/Loop"}])",
+       "object 'W/Inner' (from 'Parts/Loop'): a scene part cannot include itself: 'Parts/Loop' -> "
+       "'Parts/Loop'"},
+      {R"([{"name": "W", "include": "Parts/LoopA"}])",
+       "object 'W/B/A' (from 'Parts/LoopB'): a scene part cannot include itself: 'Parts/LoopA' -> "
+       "'Parts/LoopB' -> 'Parts/LoopA'"},
       {R"([{"name": "W", "include": "Parts/NestingField"}])",
-       "object 'W/Inner' (from 'Parts/NestingField'), component 'Probe': a scene part cannot "
-       "include another"},
+       "object 'W/Inner' (from 'Parts/NestingField'), component 'Probe': cannot include "
+       "'Parts/Missing': " +
+           resources + "/Missing.json does not exist"},
       {R"([{"name": "W", "include": "Parts/Faulty"}])",
        "object 'W/Bad' (from 'Parts/Faulty'): unknown component type 'Nope'"},
       {R"([{"name": "H", "components": [{"type": "Probe", "include": "Parts/Missing"}]}])",

@@ -1,7 +1,7 @@
 // Where the UI lies and what takes the pointer, without a screen: the reference screen for a
 // window's shape, the topmost shown image under the pointer and the control it belongs to, the
-// appear animation's scale about the centre, the navigation among reachable controls and where a
-// pointer presses an object.
+// appear animation's scale about the centre, the navigation among reachable controls, where a
+// pointer presses an object and the dialog that hides everything beneath it.
 #include "platform/backend/ui/UiLayout.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "platform/backend/ui/UiControls.h"
 #include "platform/engine/AppearAnimation.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Dialog.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScrollSnapList.h"
@@ -98,6 +99,49 @@ TEST_F(UiLayoutTest, TheTopmostShownImageTakesThePointerForItsControl) {
   back.SetActive(false);
   panel.SetActive(false);
   EXPECT_STREQ(ControlNameAt({100, 100}), "none") << "a hidden button is not there";
+}
+
+TEST_F(UiLayoutTest, OnlyADialogOfOpaquePlainColourOverTheWholeScreenHidesWhatLiesBeneath) {
+  Add("Background", nullptr, {640, 360}, {1280, 720}).AddComponent<engine::Image>();
+  AddButton("Menu", {640, 360});
+  SceneObject& dialog = Add("Dialog", nullptr, {640, 360}, {1280, 720});
+  dialog.AddComponent<engine::Dialog>();
+  auto& backdrop = dialog.AddComponent<engine::Image>();
+  Add("Window", &dialog, {640, 360}, {400, 300}).AddComponent<engine::Image>();
+  struct Case {
+    const char* look;
+    engine::Color color;
+    std::string sprite;
+    float fill;
+    glm::vec2 size;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"opaque", {0.1f, 0.1f, 0.2f, 1.0f}, "", 1.0f, {1280, 720}, true},
+      {"dimming", {0.0f, 0.0f, 0.0f, 0.7f}, "", 1.0f, {1280, 720}, false},
+      {"a picture", {1, 1, 1, 1}, "textures/ui/coin.png", 1.0f, {1280, 720}, false},
+      {"a bar", {1, 1, 1, 1}, "", 0.5f, {1280, 720}, false},
+      {"short of the edge", {1, 1, 1, 1}, "", 1.0f, {1270, 720}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.look);
+    backdrop.color = c.color;
+    backdrop.sprite = c.sprite;
+    backdrop.fillAmount = c.fill;
+    dialog.GetComponent<engine::RectTransform>()->sizeDelta = c.size;
+    const std::vector<UiItem> items = Items();
+    const auto cover = OpaqueCover(items, {1280.0f, 720.0f});
+    if (c.covers) {
+      ASSERT_NE(cover, items.end());
+      EXPECT_EQ(cover->object, &dialog) << "painting starts at the dialog, its window above it";
+    } else {
+      EXPECT_EQ(cover, items.end());
+    }
+  }
+  dialog.SetActive(false);
+  const std::vector<UiItem> items = Items();
+  EXPECT_EQ(OpaqueCover(items, {1280.0f, 720.0f}), items.end())
+      << "the screen's own backdrop hides nothing that is drawn";
 }
 
 TEST_F(UiLayoutTest, AnAppearAnimationScalesTheObjectAndItsChildrenAboutItsCentre) {
