@@ -7,6 +7,7 @@
 #include "platform/engine/Dialog.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Spotlight.h"
 
 const engine::ComponentType& Dunrik_OfferWall::StaticType() {
   using C = Dunrik_OfferWall;
@@ -34,16 +35,21 @@ void Dunrik_OfferWall::OnUpdate() {
 
 engine::Routine Dunrik_OfferWall::CheckRewardedVideo() {
   co_await engine::WaitForSeconds(kOfferDelay);
-  // Never over a panel the player has open (the consent question, help, the daily reward):
-  // the offer waits for it to close.
-  if (engine::Dialog::Topmost(GetEngine()) != nullptr) {
-    co_await engine::WaitUntil{[this] { return engine::Dialog::Topmost(GetEngine()) == nullptr; }};
+  // Never over a panel the player has open (the consent question, help, the daily reward) or
+  // a tutorial step: the offer waits for them to go.
+  if (Occupied()) {
+    co_await engine::WaitUntil{[this] { return !Occupied(); }};
   }
   if (Dunrik_AdsManager::IsRewardedReady()) {
     engine::SetShown(OfferWall, true);
   } else {
     engine::LogInfo(std::string(kNotAvailable));
   }
+}
+
+bool Dunrik_OfferWall::Occupied() const {
+  return engine::Dialog::Topmost(GetEngine()) != nullptr ||
+         engine::Spotlight::Topmost(GetEngine()) != nullptr;
 }
 
 void Dunrik_OfferWall::ShowRewardedVideo() {

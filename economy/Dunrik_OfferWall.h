@@ -32,10 +32,12 @@ class Dunrik_OfferWall : public engine::Component {
   engine::ComponentRef<engine::Button> watchButton;
   engine::Event AfterReward;
 
-  // Waits kOfferDelay and then until no other dialog is shown, then shows the panel when a
-  // video is ready; otherwise logs
-  // "Rewarded Video Not Available !" and the panel stays hidden.
+  // Waits kOfferDelay and then until no other dialog or tutorial step is shown, then shows the
+  // panel when a video is ready; otherwise logs "Rewarded Video Not Available !" and the panel
+  // stays hidden.
   engine::Routine CheckRewardedVideo();
+  // A dialog or a tutorial step is up, which the offer must not cover.
+  bool Occupied() const;
   // Shows a video with RewardedVideoCompleted as its callback when one is ready; otherwise
   // nothing happens.
   void ShowRewardedVideo();

@@ -15,6 +15,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Spotlight.h"
 #include "tests/fixtures/GameHarness.h"
 
 namespace {
@@ -78,6 +79,15 @@ TEST_F(Dunrik_OfferWallTest, APanelThePlayerHasOpenIsNeverCoveredTheOfferWaitsFo
   harness.PressBack();
   harness.Game().Frames(2);
   EXPECT_TRUE(harness.IsShown(kPanel)) << "once Help is closed";
+}
+
+TEST(Dunrik_OfferWallTutorialTest, ANewPlayersMenuTutorialIsNeverCoveredByTheOffer) {
+  GameHarness newPlayer(GameHarness::Tutorials::New);
+  newPlayer.Engine().LoadScene("MainMenu");
+  newPlayer.Game().Frame();
+  newPlayer.Game().Wait(5.0);
+  ASSERT_NE(engine::Spotlight::Topmost(newPlayer.Engine()), nullptr) << "the tutorial is up";
+  EXPECT_FALSE(newPlayer.IsShown(kPanel));
 }
 
 TEST_F(Dunrik_OfferWallTest, OnlyAVideoWatchedToTheEndPaysAndItPaysOnce) {
