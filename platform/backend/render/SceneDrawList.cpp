@@ -20,6 +20,11 @@ namespace {
 
 // The data leaves the cone of a spot light unsaid; this one reads as a lamp.
 constexpr float kSpotHalfAngleDegrees = 35.0f;
+// A model glowing at least this much in one channel (a car's glowing paint) lights what is
+// around it, out to this many times its own size, as a lamp of its glow's colour.
+constexpr float kGlowLightThreshold = 0.2f;
+constexpr float kGlowLightReach = 2.0f;
+constexpr float kGlowLightStrength = 3.0f;
 
 glm::vec4 ToVec4(const engine::Color& color) {
   return {color.r, color.g, color.b, color.a};
@@ -213,6 +218,9 @@ void SceneDrawList::AddRenderer(const engine::MeshRenderer& renderer, const glm:
       glm::length(axes[0]) * half.x, glm::length(axes[1]) * half.y, glm::length(axes[2]) * half.z));
   pending.large = pending.radius > kLargeRadius;
   pending.shadowed = true;
+  if (renderer.model != nullptr) {
+    AddGlowLight(emission, pending.centre, pending.radius);
+  }
   const float distance = glm::distance(eye_, pending.centre);
   if (!pending.picture->empty()) {
     pending.caster = false;
@@ -227,6 +235,17 @@ void SceneDrawList::AddRenderer(const engine::MeshRenderer& renderer, const glm:
     pending.order = pending.large ? distance + pending.radius : distance;
     opaquePending_.push_back(pending);
   }
+}
+
+void SceneDrawList::AddGlowLight(const glm::vec3& emission, const glm::vec3& centre, float radius) {
+  if (std::max({emission.r, emission.g, emission.b}) < kGlowLightThreshold) {
+    return;
+  }
+  PointLight glow;
+  glow.position = centre;
+  glow.range = radius * kGlowLightReach;
+  glow.color = emission * emission * kGlowLightStrength;  // in linear light, as the shader's
+  pointLights_.push_back(glow);
 }
 
 void SceneDrawList::AddLight(const engine::Light& light, const glm::mat4& world) {

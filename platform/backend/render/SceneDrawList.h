@@ -126,6 +126,8 @@ class SceneDrawList {
   void Visit(const engine::SceneObject& object, const glm::mat4& parentWorld);
   void AddRenderer(const engine::MeshRenderer& renderer, const glm::mat4& world);
   void AddLight(const engine::Light& light, const glm::mat4& world);
+  // The light a glowing model casts around it, when it glows enough to light anything.
+  void AddGlowLight(const glm::vec3& emission, const glm::vec3& centre, float radius);
   void KeepNearestLights();
   // Appends the pending ones in order as batches, a new batch wherever the mesh or its
   // shadowing changes.

@@ -42,7 +42,8 @@ uniform vec4 uPointAim[kPointLights];    // direction a spot light shines along
 // What does not change across a face is lit per vertex: ambient, emission and the sun's
 // diffuse light are flat on the faceted shapes anyway, and the rasteriser pays per pixel.
 // Emission glows up to kGlowRim times brighter where the surface turns away from the eye, so a
-// lit body reads as glowing rather than as a brighter paint.
+// lit body reads as glowing rather than as a brighter paint; on a model it lights the faces that
+// take the material's colour.
 constexpr const char* kLitVertex = R"(
 const float kGlowRim = 1.6;
 
@@ -60,7 +61,7 @@ out vec3 vShadow;
 #endif
 out vec3 vUnlit;  // ambient light and emission
 out vec3 vSunLit;  // the sun's diffuse light where it is not shadowed
-// The sun highlight's sharpness (in exp2 units) and strength, and how much sky it mirrors.
+// The sun highlight's sharpness (in exp2 units) and strength, and how much it mirrors.
 flat out vec3 vHighlight;
 flat out float vAlpha;
 #if kPointLights > 0
@@ -89,12 +90,15 @@ void main() {
   vShadow = (uShadowProjection * vec4(world.xyz + normal * uShadowNormalOffset, 1.0)).xyz;
 #endif
   float edge = 1.0 - clamp(dot(normal, normalize(uEye - world.xyz)), 0.0, 1.0);
-  vUnlit = albedo * ambient + ToLinear(iEmissionGloss.rgb) * (1.0 + kGlowRim * edge * edge);
+  // A model's faces that keep their own tint (bumpers, trim, the number plate) are not the
+  // material's: only the paint glows.
+  vec3 emission = ToLinear(iEmissionGloss.rgb) * (1.0 - aTint.a);
+  vUnlit = albedo * ambient + emission * (1.0 + kGlowRim * edge * edge);
   vSunLit = albedo * uSunColor * max(dot(normal, uToSun), 0.0);
   // Flat over the instance, so the fragments need not work them out again.
   float gloss = iEmissionGloss.a;
   float power = exp2(3.0 + 8.0 * gloss);
-  vHighlight = vec3(power * 1.4427, (power + 8.0) * 0.0016, gloss * gloss * 0.6);
+  vHighlight = vec3(power * 1.4427, (power + 8.0) * 0.0016, gloss * gloss);
   vAlpha = iAlbedo.a;
 #if kPointLights > 0
   vAlbedo = albedo;
@@ -107,6 +111,10 @@ void main() {
 )";
 
 constexpr const char* kLitFragment = R"(
+const float kFacingMirror = 0.15;  // share of the surroundings full gloss mirrors head on
+const float kSheenPower = 23.0;    // pow(x, 16) in exp2 units
+const float kSheen = 0.7;
+
 in vec3 vWorld;
 in vec3 vNormal;
 #if kShadows
@@ -125,6 +133,7 @@ uniform sampler2D uPicture;
 #endif
 
 uniform vec3 uEye;
+uniform vec3 uGroundAmbient;
 uniform vec2 uFog;  // where fog starts, where it hides everything
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
@@ -185,15 +194,22 @@ void main() {
   alpha *= picture.a;
 #endif
 
-  // Gloss tightens the sun's highlight and mirrors more of the sky at grazing angles.
+  // Gloss tightens the sun's highlight and mirrors the surroundings, more at grazing angles: the
+  // sky above the horizon and the ground's light below it, so a glossy car's sides show the
+  // horizon as a line and its roof the sky, while a matt one shows neither.
   float towardsHalfway = dot(normal, normalize(uToSun + view));
   // exp(p (x - 1)) for pow(x, p): the same where a highlight is bright, and cheaper.
   float highlight = exp2(vHighlight.x * (towardsHalfway - 1.0)) * vHighlight.y;
+  // A broad sheen over the sharp highlight: a faceted body's flat faces seldom catch the sharp
+  // one, but every face turned near the sun shows a glossy paint's sheen.
+  highlight += exp2(kSheenPower * (towardsHalfway - 1.0)) * (kSheen * vHighlight.z);
   float grazing = 1.0 - clamp(dot(normal, view), 0.0, 1.0);
   float grazing2 = grazing * grazing;
-  float fresnel = 0.04 + 0.96 * grazing2 * grazing2 * grazing;
+  float fresnel = kFacingMirror + (1.0 - kFacingMirror) * grazing2 * grazing2 * grazing;
+  vec3 mirrored = reflect(-view, normal);
+  vec3 surroundings = mix(uGroundAmbient, SkyColor(mirrored), smoothstep(-0.03, 0.03, mirrored.y));
+  color = mix(color, surroundings, fresnel * vHighlight.z);
   color += uSunColor * (highlight * sun * step(0.0, dot(normal, uToSun)));
-  color += SkyColor(reflect(-view, normal)) * (fresnel * vHighlight.z);
 
   color = mix(color, SkyColor(-view), smoothstep(uFog.x, uFog.y, distance));
   fragColor = vec4(sqrt(color), alpha);

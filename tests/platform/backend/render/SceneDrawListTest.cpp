@@ -1,10 +1,13 @@
 // What a frame of the 3D world draws, without a GPU: what lies outside the sun's shadow map
 // comes first and marked unshadowed, what it reaches after, the ground last, and only solid
 // shapes inside the map cast; a model is seen by its own bounds and batched apart, a decal is
-// laid over the rest by its picture, and a car's paint shows its own gloss.
+// laid over the rest by its picture, a car's paint shows its own gloss, and a glowing model lights
+// what is around it.
 #include "platform/backend/render/SceneDrawList.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -146,6 +149,30 @@ TEST_F(SceneDrawListTest, ACarsPaintShowsItsOwnGlossOverThePlainOne) {
   const std::size_t nearest = list.Opaque()[0].first;
   EXPECT_FLOAT_EQ(list.Instances()[nearest].emissionGloss.a, 0.9f);
   EXPECT_FLOAT_EQ(list.Instances()[nearest + 1].emissionGloss.a, 0.3f);
+}
+
+TEST_F(SceneDrawListTest, AModelThatGlowsLightsItsSurroundingsInItsGlowsColour) {
+  engine::Mesh model;
+  model.boundsMin = {-1.0f, 0.0f, -2.0f};
+  model.boundsMax = {1.0f, 1.0f, 2.0f};
+  const auto glowing = [&](const std::string& name, float z, const engine::Color& emission) {
+    engine::MeshRenderer& renderer = Add(name, MeshKind::Box, {0.0f, 0.0f, z});
+    renderer.model = &model;
+    renderer.material.SetColor("_EmissionColor", emission);
+  };
+  glowing("Glowing car", 12.0f, {0.1f, 0.8f, 0.2f, 1.0f});
+  glowing("Faint car", 20.0f, {0.15f, 0.1f, 0.0f, 1.0f});
+  Add("Glowing box", MeshKind::Box, {0.0f, 1.0f, 16.0f})
+      .material.SetColor("_EmissionColor", {1.0f, 1.0f, 1.0f, 1.0f});
+  GatherAndCull();
+
+  ASSERT_EQ(list.PointLights().size(), 1u) << "a faint glow lights nothing, nor a primitive";
+  const PointLight& glow = list.PointLights()[0];
+  EXPECT_EQ(glow.position, glm::vec3(0.0f, 0.5f, 12.0f)) << "at the model's middle";
+  EXPECT_NEAR(glow.range, 2.0f * 0.5f * std::sqrt(2.0f * 2.0f + 1.0f + 4.0f * 4.0f), 1e-4f)
+      << "twice its size";
+  EXPECT_GT(glow.color.g, 4.0f * glow.color.r);
+  EXPECT_EQ(glow.coneCosine, -1.0f) << "all round";
 }
 
 }  // namespace

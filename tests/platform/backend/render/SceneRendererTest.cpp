@@ -1,8 +1,10 @@
 // The 3D world drawn off screen and read back pixel by pixel, seen from straight above: a model
 // shows its own tints and its material's colour where its faces say, a decal lays its picture
 // over the surface under it (clear where the picture is), one whose picture cannot be read is
-// drawn as its colour and reported once, and emission lights a surface up. Needs a display with
-// OpenGL 3.3 (skipped without, unless MD_REQUIRE_DISPLAY is set).
+// drawn as its colour and reported once, emission lights a surface up (on a model only where it
+// takes the material's colour, and the ground around a glowing one), and a glossy surface mirrors
+// the sky where a matt one does not. Needs a display with OpenGL 3.3 (skipped without, unless
+// MD_REQUIRE_DISPLAY is set).
 #include "platform/backend/render/SceneRenderer.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +172,43 @@ TEST_F(SceneRendererTest, EmissionLightsASurfaceUp) {
   const Rgb glowing = Over(1.5f, 0.0f);
   EXPECT_GT(glowing.g, plain.g + 100) << plain << " " << glowing;
   EXPECT_NEAR(glowing.r, plain.r, 10);
+}
+
+TEST_F(SceneRendererTest, AGlossySurfaceMirrorsTheSkyWhereAMattOneShowsItsPaint) {
+  const engine::Color red{0.7f, 0.05f, 0.05f, 1.0f};
+  Add("Matt", engine::MeshKind::Box, {-1.5f, -0.5f, 0.0f}, {2.0f, 1.0f, 2.0f}, red)
+      .material.SetFloat("_ReflectionGlossiness", 0.0f);
+  Add("Glossy", engine::MeshKind::Box, {1.5f, -0.5f, 0.0f}, {2.0f, 1.0f, 2.0f}, red)
+      .material.SetFloat("_ReflectionGlossiness", 1.0f);
+  Draw();
+  const Rgb matt = Over(-1.5f, 0.0f);
+  const Rgb glossy = Over(1.5f, 0.0f);
+  EXPECT_GT(glossy.b, matt.b + 25) << "the sky in it " << matt << " " << glossy;
+  EXPECT_GT(glossy.g, matt.g + 25) << matt << " " << glossy;
+  EXPECT_GT(glossy.r, glossy.b) << "still red paint " << glossy;
+}
+
+TEST_F(SceneRendererTest, AGlowingModelGlowsWhereItsPaintIsAndLightsTheGroundAroundIt) {
+  std::string error;
+  const engine::Mesh* halves = Engine().Assets().LoadMesh("Meshes/Halves", error);
+  ASSERT_NE(halves, nullptr) << error;
+  Add("Ground", engine::MeshKind::Box, {0.0f, -0.5f, 0.0f}, {30.0f, 1.0f, 30.0f},
+      {0.5f, 0.5f, 0.5f, 1.0f});
+  engine::MeshRenderer& model = Add("Model", engine::MeshKind::Box, {0.0f, 0.3f, 0.0f},
+                                    glm::vec3(1.0f), {0.1f, 0.1f, 0.1f, 1.0f});
+  model.model = halves;
+  Draw();
+  const Rgb unlitGround = Over(1.4f, 0.0f);
+  model.material.SetColor("_EmissionColor", {0.0f, 0.9f, 0.0f, 1.0f});
+  Draw();
+  const Rgb tinted = Over(-0.5f, 0.0f);
+  const Rgb painted = Over(0.5f, 0.0f);
+  const Rgb litGround = Over(1.4f, 0.0f);
+  EXPECT_GT(painted.g, tinted.g + 80)
+      << "the tinted half is not the paint " << tinted << " " << painted;
+  EXPECT_GT(tinted.r, tinted.g) << tinted;
+  EXPECT_GT(litGround.g, unlitGround.g + 20) << unlitGround << " " << litGround;
+  EXPECT_NEAR(litGround.r, unlitGround.r, 6) << "lit in the glow's colour";
 }
 
 }  // namespace
