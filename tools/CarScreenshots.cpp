@@ -1,7 +1,8 @@
 // Draws each player car off screen on a sunny test ground and writes PNGs, for looking at the
 // models without playing: every wheel set with a logo each, every logo, the tail, the chase
 // camera's view, and the paint glossy, matt and glowing, and one contact sheet of them a car;
-// then each car in the first level, driven by the autopilot, as the chase camera shows it:
+// then each car in the first level, driven by the autopilot, as the chase camera shows it, and
+// one car again with each of those paints saved as its own, as a player who painted it drives it:
 // md_car_screenshots OUTPUT_FOLDER. Needs a display (Xvfb will do).
 #include <stdlib.h>
 
@@ -17,7 +18,9 @@
 
 #include "app/HeadlessGame.h"
 #include "core/Dunrik_PlayerManager.h"
+#include "core/Dunrik_SaveLoad.h"
 #include "core/GameManager.h"
+#include "core/SaveData.h"
 #include "gameplay/Autopilot.h"
 #include "platform/backend/render/SceneRenderer.h"
 #include "platform/backend/window/OffscreenSurface.h"
@@ -41,6 +44,18 @@ constexpr int kCellHeight = 270;
 constexpr int kSheetColumns = 4;
 
 using Pixels = std::vector<std::uint8_t>;
+
+struct Paint {
+  const char* name;
+  engine::Color color;
+  engine::Color emission;
+  float gloss;
+};
+constexpr Paint kPaints[] = {{"gloss", {0.1f, 0.3f, 0.85f, 1}, {0, 0, 0, 1}, 1.0f},
+                             {"matt", {0.1f, 0.3f, 0.85f, 1}, {0, 0, 0, 1}, 0.0f},
+                             {"glow", {0.1f, 0.1f, 0.12f, 1}, {0.1f, 0.9f, 0.3f, 1}, 0.5f}};
+// The car that shows the saved paints in the level.
+constexpr int kPaintedCar = 1;
 
 bool WritePng(const std::string& path, int width, int height, const Pixels& pixels) {
   if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) == 0) {
@@ -177,16 +192,7 @@ void ShootCar(Studio& studio, HeadlessGame& game, int index) {
   studio.LookFrom({0.0f, 5.5f, -9.0f}, middle);
   studio.Shoot(name + "_chase");
   engine::Material& paint = car->GetComponent<racing::RaceStatistics>()->MainMat->material;
-  struct Paint {
-    const char* name;
-    engine::Color color;
-    engine::Color emission;
-    float gloss;
-  };
-  const Paint paints[] = {{"gloss", {0.1f, 0.3f, 0.85f, 1}, {0, 0, 0, 1}, 1.0f},
-                          {"matt", {0.1f, 0.3f, 0.85f, 1}, {0, 0, 0, 1}, 0.0f},
-                          {"glow", {0.1f, 0.1f, 0.12f, 1}, {0.1f, 0.9f, 0.3f, 1}, 0.5f}};
-  for (const Paint& p : paints) {
+  for (const Paint& p : kPaints) {
     paint.SetColor("_Color", p.color);
     paint.SetColor("_EmissionColor", p.emission);
     paint.SetFloat("_ReflectionGlossiness", p.gloss);
@@ -199,7 +205,7 @@ void ShootCar(Studio& studio, HeadlessGame& game, int index) {
 }
 
 // The car chosen and driven off in the first level, the level's own camera behind it.
-void ShootInLevel(Studio& studio, HeadlessGame& game, int index) {
+void ShootInLevel(Studio& studio, HeadlessGame& game, int index, const std::string& shot) {
   engine::Engine& engine = game.Engine();
   Dunrik_PlayerManager::Instance(engine).UnlockPlayer(index);
   engine.Settings().SetInt("CurrentPlayer", index);
@@ -214,7 +220,19 @@ void ShootInLevel(Studio& studio, HeadlessGame& game, int index) {
   }
   Autopilot::Set(true);
   game.Wait(5.0);
-  studio.Shoot("PlayerCar" + std::to_string(index) + "_level");
+  studio.Shoot(shot);
+}
+
+// The car with each paint saved as its own: the level dresses it so when it creates it.
+void ShootPaintedInLevel(Studio& studio, HeadlessGame& game, int index) {
+  for (const Paint& p : kPaints) {
+    PlayerCarSettings& record = SaveData::Instance().PlayerCarsettings->at(index);
+    record.MainClolor = p.color;
+    record.EmmisionClolor = p.emission;
+    record.Shiness = p.gloss;
+    Dunrik_SaveLoad::SaveProgress();
+    ShootInLevel(studio, game, index, "PlayerCar" + std::to_string(index) + "_level_" + p.name);
+  }
 }
 
 }  // namespace
@@ -250,8 +268,9 @@ int main(int argc, char** argv) {
   }
   game.Start("PlayerSelection");
   for (int index = 0; index < kCars; ++index) {
-    ShootInLevel(studio, game, index);
+    ShootInLevel(studio, game, index, "PlayerCar" + std::to_string(index) + "_level");
   }
+  ShootPaintedInLevel(studio, game, kPaintedCar);
   studio.WriteSheet("levels_sheet");
   std::filesystem::remove_all(dataHome);
   return 0;
