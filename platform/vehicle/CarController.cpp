@@ -236,13 +236,13 @@ void CarController::SetTyres(bool Gameplay) {
   if (!roles->GarageDisplayCar()) {
     SetColor();
   }
-  CarCustomisation* saved = CarCustomisation::Installed();
-  if (!roles->DrivenByPlayer() || saved == nullptr) {
+  if (!roles->DrivenByPlayer()) {
     return;
   }
   engine::SceneObject* sets = WheelSets();
   TyresParent = sets != nullptr ? sets->Ref() : engine::ObjectRef();
-  if (WheelSetCount() == 0) {
+  CarCustomisation* saved = CarCustomisation::Installed();
+  if (saved == nullptr || WheelSetCount() == 0) {
     return;
   }
   const int index =
