@@ -112,7 +112,6 @@ void main() {
 
 constexpr const char* kLitFragment = R"(
 const float kFacingMirror = 0.15;  // share of the surroundings full gloss mirrors head on
-const float kSheenPower = 23.0;    // pow(x, 16) in exp2 units
 const float kSheen = 0.7;
 
 in vec3 vWorld;
@@ -200,14 +199,20 @@ void main() {
   float towardsHalfway = dot(normal, normalize(uToSun + view));
   // exp(p (x - 1)) for pow(x, p): the same where a highlight is bright, and cheaper.
   float highlight = exp2(vHighlight.x * (towardsHalfway - 1.0)) * vHighlight.y;
-  // A broad sheen over the sharp highlight: a faceted body's flat faces seldom catch the sharp
-  // one, but every face turned near the sun shows a glossy paint's sheen.
-  highlight += exp2(kSheenPower * (towardsHalfway - 1.0)) * (kSheen * vHighlight.z);
+  // A broad sheen over the sharp highlight, pow(x, 16) by squaring: a faceted body's flat faces
+  // seldom catch the sharp one, but every face turned near the sun shows a glossy paint's sheen.
+  float sheen = max(towardsHalfway, 0.0);
+  sheen *= sheen;
+  sheen *= sheen;
+  sheen *= sheen;
+  highlight += sheen * sheen * (kSheen * vHighlight.z);
   float grazing = 1.0 - clamp(dot(normal, view), 0.0, 1.0);
   float grazing2 = grazing * grazing;
   float fresnel = kFacingMirror + (1.0 - kFacingMirror) * grazing2 * grazing2 * grazing;
   vec3 mirrored = reflect(-view, normal);
-  vec3 surroundings = mix(uGroundAmbient, SkyColor(mirrored), smoothstep(-0.03, 0.03, mirrored.y));
+  // The horizon a few degrees wide, so it does not crawl along a face's pixels.
+  float aboveHorizon = clamp(mirrored.y * 16.0 + 0.5, 0.0, 1.0);
+  vec3 surroundings = mix(uGroundAmbient, SkyColor(mirrored), aboveHorizon);
   color = mix(color, surroundings, fresnel * vHighlight.z);
   color += uSunColor * (highlight * sun * step(0.0, dot(normal, uToSun)));
 
