@@ -1,9 +1,9 @@
 // The game in its window on a display (in CI and on a developer's machine without one: Xvfb with
 // Mesa's software renderer). Goals: frames of the busiest level at 1280x720 in a median under
 // 8 ms and a 99th percentile under 16.7 ms, with the CPU time of the game update, the physics
-// and the rendering reported apart; the first frame presented under 150 ms after launch; a
-// play-through from the splash screen to a won level under 150 MB of peak memory. Each
-// benchmark skips itself without a display.
+// and the rendering reported apart, also with the player's car painted to glow; the first frame
+// presented under 150 ms after launch; a play-through from the splash screen to a won level under
+// 150 MB of peak memory. Each benchmark skips itself without a display.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -22,8 +22,11 @@
 
 #include "app/HeadlessGame.h"
 #include "app/WindowRun.h"
+#include "core/Dunrik_PlayerManager.h"
+#include "core/Dunrik_SaveLoad.h"
 #include "core/GameManager.h"
 #include "core/ModeTypes.h"
+#include "core/SaveData.h"
 #include "gameplay/Autopilot.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "platform/engine/ComponentType.h"
@@ -36,6 +39,14 @@ namespace {
 
 constexpr int kMeasuredFrames = 600;
 constexpr int kWarmUpFrames = 120;
+
+// Every thread's, the software renderer's included: on a machine shared with other work it moves
+// far less with the load than a frame's wall time does.
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 double ThreadCpuSeconds() {
   timespec now{};
@@ -141,7 +152,20 @@ Level BusiestLevel() {
   return busiest;
 }
 
-void BM_BusiestLevelFrame(benchmark::State& state) {
+// The chosen car's saved paint: glowing, which lights the road around it, and at full gloss.
+void PaintChosenCar(HeadlessGame& game) {
+  engine::Engine& engine = game.Engine();
+  const int car = Dunrik_PlayerManager::Instance(engine).CurrentPlayer(engine.Settings());
+  PlayerCarSettings& record =
+      SaveData::Instance().PlayerCarsettings->at(static_cast<std::size_t>(car));
+  record.MainClolor = {0.1f, 0.1f, 0.12f, 1.0f};
+  record.EmmisionClolor = {0.1f, 0.9f, 0.3f, 1.0f};
+  record.Shiness = 1.0f;
+  Dunrik_SaveLoad::SaveProgress();
+}
+
+// The busiest level's frames behind the autopilot, the player's car painted when asked.
+void MeasureBusiestLevel(benchmark::State& state, bool paintedCar) {
   if (!HasDisplay(state)) {
     return;
   }
@@ -159,6 +183,9 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     return;
   }
   game.Start("PlayerSelection");
+  if (paintedCar) {
+    PaintChosenCar(game);
+  }
   engine::SceneObject& holder = game.Engine().CreateObject("PhysicsTimer");
   auto& physics = holder.AddComponent<PhysicsTimer>();
   game.Engine().KeepAcrossScenes(holder);
@@ -170,9 +197,11 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   }
   Autopilot::Set(true);
 
-  std::vector<double> frame, update, physicsCpu, scene, ui, swap;
+  std::vector<double> frame, update, physicsCpu, scene, ui, swap, process;
   for (auto _ : state) {
+    const double processBefore = ProcessCpuSeconds();
     window.Frame();
+    process.push_back((ProcessCpuSeconds() - processBefore) * 1e3);
     const WindowRun::FrameReport& report = window.LastFrame();
     state.SetIterationTime(report.frameSeconds);
     frame.push_back(report.frameSeconds * 1e3);
@@ -190,8 +219,23 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   state.counters["scene_cpu_ms"] = Percentile(scene, 0.5);
   state.counters["ui_cpu_ms"] = Percentile(ui, 0.5);
   state.counters["swap_ms"] = Percentile(swap, 0.5);
+  state.counters["process_cpu_ms"] = Percentile(process, 0.5);
+  state.counters["process_cpu_p99_ms"] = Percentile(process, 0.99);
+}
+
+void BM_BusiestLevelFrame(benchmark::State& state) {
+  MeasureBusiestLevel(state, false);
 }
 BENCHMARK(BM_BusiestLevelFrame)
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// As a player who painted the car drives it: its glow is one more light on every surface near it.
+void BM_BusiestLevelFramePaintedCar(benchmark::State& state) {
+  MeasureBusiestLevel(state, true);
+}
+BENCHMARK(BM_BusiestLevelFramePaintedCar)
     ->Iterations(kMeasuredFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
