@@ -15,8 +15,9 @@ namespace engine {
 enum class Key { Back, Handbrake, Nitro, Stinger };
 inline constexpr std::size_t kKeyCount = 4;
 
-// Throttle -1 (full reverse) to 1, Brake 0 to 1, Steer -1 (left) to 1 (right).
-enum class Axis { Throttle, Brake, Steer };
+// Throttle -1 (full reverse) to 1, Brake 0 to 1, Steer -1 (left) to 1 (right); Look -1 to 1,
+// the right stick sideways, turns what a screen shows in 3D (the garage's car).
+enum class Axis { Throttle, Brake, Steer, Look };
 
 // The device the player drives and moves the highlight with.
 enum class InputDevice { Keyboard, Gamepad };
@@ -43,14 +44,20 @@ class InputState {
   // so messages can name the keys the player has at hand. The keyboard until told otherwise.
   void SetDevice(InputDevice device) { device_ = device; }
   InputDevice Device() const { return device_; }
+  // The pointer held down where no control lies, over the 3D world, and dragged: its sideways
+  // travel in reference units (positive to the right), summed over the events before a frame
+  // and read during it.
+  void AddWorldDrag(float dx) { worldDrag_ += dx; }
+  float WorldDrag() const { return worldDrag_; }
   // Called by the engine at the end of every frame.
   void EndFrame() {
     pressed_.fill(false);
     driven_ = std::exchange(drivenNow_, false);
+    worldDrag_ = 0.0f;
   }
 
  private:
-  static constexpr std::size_t kAxisCount = 3;
+  static constexpr std::size_t kAxisCount = 4;
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 
   std::array<bool, kKeyCount> down_{};
@@ -59,6 +66,7 @@ class InputState {
   bool drivenNow_ = false;
   bool driven_ = false;
   InputDevice device_ = InputDevice::Keyboard;
+  float worldDrag_ = 0.0f;
 };
 
 }  // namespace engine

@@ -36,6 +36,8 @@ struct UiRenderer::State {
   engine::ObjectRef pressed;
   // The slider, list or picker the press holds.
   ValueDrag drag;
+  // The press went down where no UI lies: its moves drag the 3D world.
+  bool worldDrag = false;
   bool adTookPress = false;
   engine::ObjectRef highlighted;
   double seconds = 0.0;
@@ -113,6 +115,9 @@ void UiRenderer::PrepareFonts(FrameSize expected) {
 }
 
 void UiRenderer::PointerMoved(engine::Engine& engine, float x, float y) {
+  if (state_->worldDrag && state_->pointerKnown) {
+    engine.Input().AddWorldDrag((x - state_->pointer.x) / state_->Frame().scale);
+  }
   state_->pointer = {x, y};
   state_->pointerKnown = true;
   if (state_->drag.Active()) {
@@ -126,11 +131,16 @@ void UiRenderer::PointerDown(engine::Engine& engine, float x, float y) {
   state_->highlighted = {};
   state_->pressed = {};
   state_->drag.End();
+  state_->worldDrag = false;
   const std::vector<UiItem> items = state_->Items(engine);
   state_->adTookPress =
       state_->ads.TakesPointer(state_->Frame(), {x, y}, FirstDialogItem(items) != items.end());
   if (state_->adTookPress) {
     state_->ads.PointerDown(state_->Frame(), {x, y});
+    return;
+  }
+  if (HitTest(items, state_->PointAt(x, y)) < 0) {
+    state_->worldDrag = true;
     return;
   }
   engine::SceneObject* control = ControlAt(items, state_->PointAt(x, y));
@@ -146,6 +156,7 @@ void UiRenderer::PointerUp(engine::Engine& engine, float x, float y) {
   engine::SceneObject* held = state_->pressed.Get();
   state_->pressed = {};
   state_->drag.End();
+  state_->worldDrag = false;
   if (state_->adTookPress) {
     state_->adTookPress = false;
     state_->ads.PointerUp(state_->Frame(), {x, y});

@@ -39,7 +39,8 @@ class UiRenderer {
   void PrepareFonts(FrameSize expected);
 
   // Pointer input in drawable pixels, origin top left. A control is pressed when the button
-  // goes down and up over it.
+  // goes down and up over it. Held down where no UI lies, the pointer drags the 3D world: its
+  // sideways moves go to the engine's input (InputState::AddWorldDrag).
   void PointerMoved(engine::Engine& engine, float x, float y);
   void PointerDown(engine::Engine& engine, float x, float y);
   void PointerUp(engine::Engine& engine, float x, float y);

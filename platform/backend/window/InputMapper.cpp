@@ -231,6 +231,9 @@ void InputMapper::HandleStick(const SDL_ControllerAxisEvent& motion) {
     case SDL_CONTROLLER_AXIS_LEFTX:
       stickSteer_ = PastDeadZone(value, kStickDeadZone);
       break;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      stickLook_ = PastDeadZone(value, kStickDeadZone);
+      break;
     case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
       rightTrigger_ = PastDeadZone(value, kTriggerDeadZone);
       break;
@@ -279,10 +282,11 @@ void InputMapper::Update(double realSeconds) {
                   static_cast<float>(realSeconds));
   // The left trigger asks for reverse throttle: the car brakes while it still rolls forward,
   // then backs up, as the down arrow does.
-  const std::array<float, 2> wanted{
+  const std::array<float, 3> wanted{
       std::clamp(keyAxes_.Throttle() + rightTrigger_ - leftTrigger_, -1.0f, 1.0f),
-      std::clamp(keyAxes_.Steer() + stickSteer_, -1.0f, 1.0f)};
-  constexpr std::array<engine::Axis, 2> kAxes{engine::Axis::Throttle, engine::Axis::Steer};
+      std::clamp(keyAxes_.Steer() + stickSteer_, -1.0f, 1.0f), stickLook_};
+  constexpr std::array<engine::Axis, 3> kAxes{engine::Axis::Throttle, engine::Axis::Steer,
+                                              engine::Axis::Look};
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     // Exactly: a last step smaller than any tolerance still has to land on the end.
     if (wanted[i] != written_[i]) {

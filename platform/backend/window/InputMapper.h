@@ -3,8 +3,9 @@
 // the nitro and stinger keys, the mouse into the UI's pointer, the keyboard into UI navigation
 // (arrows and Tab move the highlight, Enter presses it; the arrows only while no player's car
 // takes them), gamepads (SDL's game-controller interface) into the same axes, keys (X nitro, Y
-// stinger, the right shoulder button the handbrake) and UI navigation, and the window's focus
-// into the app's. The device of the last key or gamepad event is the one in use.
+// stinger, the right shoulder button the handbrake), UI navigation and the Look axis (the right
+// stick), and the window's focus into the app's. The device of the last key or gamepad event is
+// the one in use.
 // Main thread: fed every event, then Update once a frame.
 #pragma once
 
@@ -64,9 +65,10 @@ class InputMapper {
   std::array<bool, engine::kKeyCount> releaseLater_{};
   KeyboardAxes keyAxes_;
   float stickSteer_ = 0.0f;         // left stick, -1 to 1 past its dead zone
+  float stickLook_ = 0.0f;          // right stick, the same
   float rightTrigger_ = 0.0f;       // 0 to 1
   float leftTrigger_ = 0.0f;        // 0 to 1
-  std::array<float, 2> written_{};  // the last values handed to the engine
+  std::array<float, 3> written_{};  // the last values handed to the engine
   std::vector<SDL_GameController*> controllers_;
 };
 
