@@ -32,6 +32,9 @@
 #include "gameplay/PoliceStinger.h"
 #include "gameplay/RaceResult.h"
 #include "gameplay/TaskManager.h"
+#include "garage/CarTurntable.h"
+#include "garage/Dunrik_PlayerSelection.h"
+#include "garage/PaintCar.h"
 #include "platform/engine/AppearAnimation.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Button.h"
@@ -104,6 +107,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &Dunrik_ModeSelection::StaticType(),
            &Dunrik_LevelSelection::StaticType(),
            &Dunrik_MainMenu::StaticType(),
+           &Dunrik_PlayerSelection::StaticType(),
+           &CarTurntable::StaticType(),
+           &PaintCar::StaticType(),
            &ModeItem::StaticType(),
            &LevelListItem::StaticType(),
            &TutorialManager::StaticType(),

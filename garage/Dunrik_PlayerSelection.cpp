@@ -1,0 +1,410 @@
+#include "garage/Dunrik_PlayerSelection.h"
+
+#include <algorithm>
+
+#include "core/Dunrik_InventoryManager.h"
+#include "core/Dunrik_ModeManager.h"
+#include "core/Dunrik_PlayerManager.h"
+#include "core/Dunrik_SaveLoad.h"
+#include "core/GameManager.h"
+#include "core/GameSettings.h"
+#include "economy/Dunrik_AdsManager.h"
+#include "garage/CarUnlocks.h"
+#include "garage/ShowroomCar.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/racing/RaceStatistics.h"
+#include "platform/vehicle/CarLogos.h"
+
+namespace {
+
+constexpr std::string_view kCurrentPlayerKey = "CurrentPlayer";
+
+void AddIfMissing(std::vector<int>& list, int value) {
+  if (std::find(list.begin(), list.end(), value) == list.end()) {
+    list.push_back(value);
+  }
+}
+
+void SetInteractable(const engine::ComponentRef<engine::Button>& button, bool interactable) {
+  if (button) {
+    button->SetInteractable(interactable);
+  }
+}
+
+void SetShown(const engine::ComponentRef<engine::Button>& button, bool shown) {
+  if (button) {
+    button->Owner().SetActive(shown);
+  }
+}
+
+}  // namespace
+
+const engine::ComponentType& Dunrik_PlayerSelection::StaticType() {
+  using Self = Dunrik_PlayerSelection;
+  static const engine::ComponentType type =
+      engine::ComponentType::Define<Self>("Dunrik_PlayerSelection")
+          .Part(&Self::flow)
+          .Field("Selection_UI", &Self::Selection_UI)
+          .Field("ShowUnlockConditions", &Self::ShowUnlockConditions)
+          .Field("Players", &Self::Players)
+          .Field("Turntable", &Self::Turntable)
+          .Field("ApplyPaint", &Self::ApplyPaint)
+          .Field("PaintPanel", &Self::PaintPanel)
+          .Field("WheelsPanel", &Self::WheelsPanel)
+          .Field("WheelsPrices", &Self::WheelsPrices)
+          .Field("WheelsPriceText", &Self::WheelsPriceText)
+          .Field("EquipWheels", &Self::EquipWheels)
+          .Field("TexturePanel", &Self::TexturePanel)
+          .Field("TexturesPrices", &Self::TexturesPrices)
+          .Field("TexturePriceText", &Self::TexturePriceText)
+          .Field("EquipLogo", &Self::EquipLogo)
+          .Field("slider", &Self::slider)
+          .Field("MainColorPicker", &Self::MainColorPicker)
+          .Field("EmmisionColorPicker", &Self::EmmisionColorPicker)
+          .Field("TyresParent", &Self::TyresParent)
+          .Field("TryPaint", &Self::TryPaint)
+          .Operation("SetPlayers", &Self::SetPlayers)
+          .Operation("GetPlayerInfo", &Self::GetPlayerInfo)
+          .Operation("Next", &Self::Next)
+          .Operation("Previous", &Self::Previous)
+          .Operation("Buy", &Self::Buy)
+          .Operation("PurchaseItem", &Self::PurchaseItem)
+          .Operation("PlayLevel", &Self::PlayLevel)
+          .Operation("LevelStart", &Self::LevelStart)
+          .Operation("BackBtn", &Self::BackBtn)
+          .Operation("LoadCurrencyUI", &Self::LoadCurrencyUI)
+          .Operation("ShowAds", &Self::ShowAds)
+          .Operation("updateWheelsModel", &Self::updateWheelsModel)
+          .Operation("BuyTyres", &Self::BuyTyres)
+          .Operation("SaveWheels", &Self::SaveWheels)
+          .Operation("CloseWheels", &Self::CloseWheels)
+          .Operation("GoToPanelTexture", &Self::GoToPanelTexture)
+          .Operation("UpdateTextures", &Self::UpdateTextures)
+          .Operation("SetTexture", &Self::SetTexture)
+          .Operation("BuyTexture", &Self::BuyTexture)
+          .Operation("CloseTextures", &Self::CloseTextures)
+          .Operation("OpenEditingPanel", &Self::OpenEditingPanel)
+          .Operation("ChangeColor", &Self::ChangeColor)
+          .Operation("ChangeEmmisionColor", &Self::ChangeEmmisionColor)
+          .Operation("SetReflection", &Self::SetReflection)
+          .Operation("CanApplyPaint", &Self::CanApplyPaint)
+          .Operation("AppyColor", &Self::AppyColor);
+  return type;
+}
+
+int Dunrik_PlayerSelection::CarCount() const {
+  return std::min(static_cast<int>(Players.size()), GameSettings::TOTALPLAYERS);
+}
+
+PlayerCarSettings& Dunrik_PlayerSelection::Record(int p) const {
+  return (*SaveData::Instance().PlayerCarsettings)[static_cast<std::size_t>(p)];
+}
+
+bool Dunrik_PlayerSelection::IsUnlocked(int p) const {
+  return p >= 0 && p < CarCount() && !Players[static_cast<std::size_t>(p)].Locked;
+}
+
+void Dunrik_PlayerSelection::OnCreate() {
+  engine::Engine& engine = GetEngine();
+  // The records below are the save file's: it must have been read before they are touched.
+  GameManager::Instance().InitializeGame(engine);
+  ReportAuthoringFaults();
+  for (PlayerCarSettings& record : *SaveData::Instance().PlayerCarsettings) {
+    AddIfMissing(record.UnlockedWheels, 0);
+    AddIfMissing(record.UnlockedTextures, 0);
+  }
+  Dunrik_SaveLoad::SaveProgress();
+  MakeDisplayCars();
+  current =
+      std::clamp(engine.Settings().GetInt(kCurrentPlayerKey, 0), 0, std::max(CarCount() - 1, 0));
+  if (CarCount() > 0) {
+    GameManager::Instance().CurrentTyres = Record(current).Wheels;
+  }
+  if (WheelsPanel) {
+    WheelsPanel->SetStartingPanel(GameManager::Instance().CurrentTyres);
+    WheelsPanel->GoToPanel(GameManager::Instance().CurrentTyres);
+  }
+}
+
+void Dunrik_PlayerSelection::ReportAuthoringFaults() const {
+  const int authored = static_cast<int>(Players.size());
+  for (int p = GameSettings::TOTALPLAYERS; p < authored; ++p) {
+    engine::LogError("Garage car " + std::to_string(p) + " has no saved record (the save file " +
+                     "keeps " + std::to_string(GameSettings::TOTALPLAYERS) +
+                     "); it is left out of the garage");
+  }
+  Dunrik_ModeManager* modes = Dunrik_ModeManager::Instance();
+  for (int p = 0; p < CarCount(); ++p) {
+    const PlayerAttributes& car = Players[static_cast<std::size_t>(p)];
+    const bool counts = std::any_of(
+        car.conditions.begin(), car.conditions.end(),
+        [](const Unlock_Conditions& c) { return c.requiredType == RequiredType::Level; });
+    const std::string mode = engine::NameOf(car.modeType);
+    if (counts && (modes == nullptr || modes->GetMode_Data(mode) == nullptr)) {
+      engine::LogError("Garage car " + std::to_string(p) + " counts levels of the mode " + mode +
+                       ", which has no record; its Level conditions cannot be met");
+    }
+  }
+}
+
+void Dunrik_PlayerSelection::MakeDisplayCars() {
+  for (int p = 0; p < CarCount(); ++p) {
+    PlayerAttributes& car = Players[static_cast<std::size_t>(p)];
+    engine::SceneObject* holder = car.PlayerObject.Get();
+    engine::SceneObject* shown = holder != nullptr && car.CarModel
+                                     ? PlaceShowroomCar(GetEngine(), *car.CarModel.source, *holder)
+                                     : nullptr;
+    if (shown == nullptr) {
+      continue;
+    }
+    if (auto* statistics = shown->GetComponent<racing::RaceStatistics>()) {
+      car.PaintMat = statistics->MainMat;
+    }
+    if (const auto* logos = shown->GetComponent<vehicle::CarLogos>()) {
+      car.LogoMats = logos->LogoMats;
+      car.Logos = logos->Logos;
+    }
+  }
+}
+
+void Dunrik_PlayerSelection::OnStart() {
+  engine::Engine& engine = GetEngine();
+  flow.HideLoading();
+  ScreenFlow::StartScreen(engine);
+  Dunrik_AdsManager::HideBanner();
+  SetPlayers();
+  if (CarCount() > 0) {
+    GetPlayerInfo();
+  }
+}
+
+void Dunrik_PlayerSelection::OnUpdate() {
+  flow.BackOnKey(GetEngine());
+}
+
+void Dunrik_PlayerSelection::SetPlayers() {
+  LoadCurrencyUI();
+  engine::Engine& engine = GetEngine();
+  Dunrik_PlayerManager& roster = Dunrik_PlayerManager::Instance(engine);
+  unlockedPlayers = roster.UnlockedPlayers;
+  for (int p = 0; p < CarCount(); ++p) {
+    PlayerAttributes& car = Players[static_cast<std::size_t>(p)];
+    const bool inRoster =
+        std::find(unlockedPlayers->begin(), unlockedPlayers->end(), p) != unlockedPlayers->end();
+    if (car.conditions.empty()) {
+      if (!inRoster) {
+        roster.UnlockPlayer(p);
+      }
+      car.Locked = false;
+      continue;
+    }
+    LockState(p);
+    if (inRoster) {
+      car.Locked = false;
+    }
+  }
+}
+
+// A failing Level condition locks the car; a met one unlocks it only when it is in the roster,
+// and currency conditions change nothing: a car whose levels are met is claimed through Buy.
+void Dunrik_PlayerSelection::LockState(int p) {
+  PlayerAttributes& car = Players[static_cast<std::size_t>(p)];
+  for (Unlock_Conditions& condition : car.conditions) {
+    condition.info = ConditionInfo(condition, car.modeType);
+    if (condition.requiredType == RequiredType::Level && !ConditionMet(condition, car.modeType)) {
+      car.Locked = true;
+    }
+  }
+}
+
+void Dunrik_PlayerSelection::GetPlayerInfo() {
+  if (current < 0 || current >= CarCount()) {
+    return;
+  }
+  for (int p = 0; p < CarCount(); ++p) {
+    engine::SetShown(Players[static_cast<std::size_t>(p)].PlayerObject, p == current);
+  }
+  StopRoutines();
+  StartRoutine(LerpPlayerAttributes());
+  const PlayerAttributes& car = Players[static_cast<std::size_t>(current)];
+  if (Selection_UI.NameText) {
+    Selection_UI.NameText->SetText(car.Name);
+  }
+  if (car.Locked) {
+    ShowLocked(car);
+  } else {
+    ShowUnlocked(car);
+  }
+  ShowBrowsing();
+  ShowLook();
+}
+
+void Dunrik_PlayerSelection::ShowLocked(const PlayerAttributes& car) {
+  const Selection_Elements& ui = Selection_UI;
+  SetShown(ui.BuyButton, true);
+  SetShown(ui.TryColours, true);
+  for (const auto* button : {&ui.PaintButton, &ui.WheelsButton, &ui.LogoButton, &ui.PlayBtn}) {
+    SetInteractable(*button, false);
+  }
+  engine::SceneObject* badge =
+      ui.currencyRequired ? ui.currencyRequired->Owner().Parent() : nullptr;
+  if (badge != nullptr) {
+    badge->SetActive(true);
+  }
+  std::string info;
+  for (const Unlock_Conditions& condition : car.conditions) {
+    const bool level = condition.requiredType == RequiredType::Level;
+    if (ShowUnlockConditions) {
+      if (level) {
+        info = ConditionMet(condition, car.modeType) ? "Level Unlocked" : condition.info;
+      } else {
+        info += condition.info;
+      }
+    }
+    if (badge != nullptr) {
+      badge->SetActive(!level);
+    }
+    if (!level && ui.currencyRequired) {
+      ui.currencyRequired->SetText(std::to_string(condition.amount));
+      if (ui.currencyIcon) {
+        ui.currencyIcon->sprite = condition.requiredType == RequiredType::Gems
+                                      ? "textures/ui/gem.png"
+                                      : "textures/ui/coin.png";
+      }
+    }
+  }
+  if (ui.InfoText) {
+    ui.InfoText->SetText(info);
+  }
+  engine::SetShown(ui.ChosenMark, false);
+}
+
+void Dunrik_PlayerSelection::ShowUnlocked(const PlayerAttributes& car) {
+  const Selection_Elements& ui = Selection_UI;
+  SetShown(ui.BuyButton, false);
+  SetShown(ui.TryColours, false);
+  for (const auto* button : {&ui.PaintButton, &ui.WheelsButton, &ui.LogoButton}) {
+    SetInteractable(*button, true);
+  }
+  CarColorMat = car.PaintMat;
+  if (ui.currencyRequired && ui.currencyRequired->Owner().Parent() != nullptr) {
+    ui.currencyRequired->Owner().Parent()->SetActive(false);
+  }
+  if (ui.InfoText) {
+    ui.InfoText->SetText("");
+  }
+  const bool chosen = current == GetEngine().Settings().GetInt(kCurrentPlayerKey, 0);
+  if (!chosen) {
+    SetInteractable(ui.PlayBtn, true);
+  }
+  engine::SetShown(ui.ChosenMark, chosen);
+}
+
+void Dunrik_PlayerSelection::ShowBrowsing() {
+  SetInteractable(Selection_UI.PrevBtn, current > 0);
+  SetInteractable(Selection_UI.NextBtn, current < CarCount() - 1);
+}
+
+// The car on show wears its chosen logo and its saved paint; the try-out edits its paint.
+void Dunrik_PlayerSelection::ShowLook() {
+  ShowLogoOnCar(ChosenLogo(current));
+  LabelOptions();
+  if (TryPaint) {
+    TryPaint->CarColorMat = Players[static_cast<std::size_t>(current)].PaintMat;
+  }
+}
+
+engine::Routine Dunrik_PlayerSelection::LerpPlayerAttributes() {
+  const Selection_Elements& ui = Selection_UI;
+  const auto bars = {&ui.Speed_Bar, &ui.Handling_Bar, &ui.Acceleration_Bar};
+  // Read from the car on show at every frame.
+  const auto targets = [this] {
+    const PlayerAttributes& car = Players[static_cast<std::size_t>(current)];
+    return std::vector<float>{car.Speed / 100.0f, car.Handling / 100.0f, car.Acceleration / 100.0f};
+  };
+  double elapsed = 0.0;
+  while (elapsed < kAttributeSeconds) {
+    const double delta = GetEngine().Time().Delta().value;
+    const float factor = static_cast<float>(std::min(delta, 1.0));
+    const std::vector<float> values = targets();
+    std::size_t i = 0;
+    for (const auto* bar : bars) {
+      if (*bar) {
+        engine::Image& image = *bar->Get();
+        image.SetFillAmount(image.fillAmount + (values[i] - image.fillAmount) * factor);
+      }
+      ++i;
+    }
+    elapsed += delta;
+    co_await engine::NextFrame{};
+  }
+  const std::vector<float> values = targets();
+  std::size_t i = 0;
+  for (const auto* bar : bars) {
+    if (*bar) {
+      bar->Get()->SetFillAmount(values[i]);
+    }
+    ++i;
+  }
+}
+
+void Dunrik_PlayerSelection::Next() {
+  ++current;
+  ShowCar(1);
+}
+
+void Dunrik_PlayerSelection::Previous() {
+  --current;
+  ShowCar(-1);
+}
+
+void Dunrik_PlayerSelection::ShowCar(int direction) {
+  current = std::clamp(current, 0, std::max(CarCount() - 1, 0));
+  if (CarCount() == 0) {
+    return;
+  }
+  GameManager::Instance().CurrentTyres = Record(current).Wheels;
+  ShowWheelsOnCar(GameManager::Instance().CurrentTyres);
+  if (WheelsPanel) {
+    WheelsPanel->SetStartingPanel(GameManager::Instance().CurrentTyres);
+    WheelsPanel->GoToPanel(GameManager::Instance().CurrentTyres);
+  }
+  GetPlayerInfo();
+  if (Turntable) {
+    Turntable->Present(direction);
+  }
+}
+
+void Dunrik_PlayerSelection::PlayLevel() {
+  GetEngine().Settings().SetInt(kCurrentPlayerKey, current);
+  SetInteractable(Selection_UI.PlayBtn, false);
+  engine::SetShown(Selection_UI.ChosenMark, true);
+}
+
+void Dunrik_PlayerSelection::LevelStart() {
+  StartRoutine(
+      flow.Forward(GetEngine(), flow.NextScene, LoadingAd::Interstitial, ScreenFlow::kLoadingWait));
+}
+
+void Dunrik_PlayerSelection::BackBtn() {
+  flow.Back(GetEngine());
+}
+
+void Dunrik_PlayerSelection::LoadCurrencyUI() {
+  const Dunrik_InventoryManager* inventory = Dunrik_InventoryManager::Instance();
+  if (inventory == nullptr) {
+    return;
+  }
+  if (Selection_UI.TotalCoins) {
+    Selection_UI.TotalCoins->SetText(std::to_string(inventory->Coins()));
+  }
+  if (Selection_UI.TotalGems) {
+    Selection_UI.TotalGems->SetText(std::to_string(inventory->Gems()));
+  }
+}
+
+void Dunrik_PlayerSelection::ShowAds(const std::string& SceneName) {
+  ScreenFlow::ShowAds(SceneName);
+}
