@@ -10,6 +10,7 @@
 #include "core/GameSettings.h"
 #include "economy/Dunrik_AdsManager.h"
 #include "garage/CarUnlocks.h"
+#include "garage/PaintColor.h"
 #include "garage/ShowroomCar.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
@@ -25,6 +26,23 @@ void AddIfMissing(std::vector<int>& list, int value) {
   if (std::find(list.begin(), list.end(), value) == list.end()) {
     list.push_back(value);
   }
+}
+
+// A car never painted holds the save record's first colours, an almost black paint: it takes the
+// paint it leaves the factory with instead, so it is shown, and driven, in its own colours.
+void TakeFactoryPaint(PlayerCarSettings& record,
+                      const engine::ComponentRef<engine::MeshRenderer>& paint) {
+  const PlayerCarSettings fresh;
+  const bool neverPainted = SameColor(record.MainClolor, fresh.MainClolor) &&
+                            SameColor(record.EmmisionClolor, fresh.EmmisionClolor) &&
+                            record.Shiness == fresh.Shiness;
+  if (!neverPainted || !paint) {
+    return;
+  }
+  const engine::Material& factory = paint->material;
+  record.MainClolor = factory.GetColor("_Color");
+  record.EmmisionClolor = factory.GetColor("_EmissionColor");
+  record.Shiness = factory.GetFloat("_ReflectionGlossiness");
 }
 
 void SetInteractable(const engine::ComponentRef<engine::Button>& button, bool interactable) {
@@ -115,8 +133,8 @@ void Dunrik_PlayerSelection::OnCreate() {
     AddIfMissing(record.UnlockedWheels, 0);
     AddIfMissing(record.UnlockedTextures, 0);
   }
-  Dunrik_SaveLoad::SaveProgress();
   MakeDisplayCars();
+  Dunrik_SaveLoad::SaveProgress();
   current =
       std::clamp(engine.Settings().GetInt(kCurrentPlayerKey, 0), 0, std::max(CarCount() - 1, 0));
   if (CarCount() > 0) {
@@ -161,6 +179,7 @@ void Dunrik_PlayerSelection::MakeDisplayCars() {
     }
     if (auto* statistics = shown->GetComponent<racing::RaceStatistics>()) {
       car.PaintMat = statistics->MainMat;
+      TakeFactoryPaint(Record(p), car.PaintMat);
     }
     if (const auto* logos = shown->GetComponent<vehicle::CarLogos>()) {
       car.LogoMats = logos->LogoMats;
