@@ -16,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/racing/RaceStatistics.h"
+#include "platform/vehicle/CarController.h"
 #include "platform/vehicle/CarLogos.h"
 
 namespace {
@@ -326,8 +327,15 @@ void Dunrik_PlayerSelection::ShowBrowsing() {
   SetInteractable(Selection_UI.NextBtn, current < CarCount() - 1);
 }
 
-// The car on show wears its chosen logo and its saved paint; the try-out edits its paint.
+// The car on show wears its saved paint, the wheel set on show (its fitted one, unless the list
+// previews another) and its chosen logo; the try-out edits its paint. Done once it is shown: a
+// car shown for the first time fits the chosen car's wheels as it is created.
 void Dunrik_PlayerSelection::ShowLook() {
+  if (vehicle::CarController* controller = ShownController()) {
+    const PlayerCarSettings& saved = Record(current);
+    controller->SetColor(saved.MainClolor, saved.EmmisionClolor, saved.Shiness);
+  }
+  FitShownWheels();
   ShowLogoOnCar(ChosenLogo(current));
   LabelOptions();
   if (TryPaint) {
@@ -385,7 +393,6 @@ void Dunrik_PlayerSelection::ShowCar(int direction) {
     return;
   }
   GameManager::Instance().CurrentTyres = Record(current).Wheels;
-  ShowWheelsOnCar(GameManager::Instance().CurrentTyres);
   if (WheelsPanel) {
     WheelsPanel->SetStartingPanel(GameManager::Instance().CurrentTyres);
     WheelsPanel->GoToPanel(GameManager::Instance().CurrentTyres);

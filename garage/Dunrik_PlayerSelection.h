@@ -28,6 +28,10 @@
 #include "platform/engine/Slider.h"
 #include "platform/engine/Text.h"
 
+namespace vehicle {
+class CarController;
+}
+
 class Dunrik_PlayerSelection : public engine::Component {
  public:
   static const engine::ComponentType& StaticType();
@@ -144,7 +148,9 @@ class Dunrik_PlayerSelection : public engine::Component {
   bool OwnsLogo(int logo) const;
   bool BuyOption(int option, const std::vector<int>& prices, std::vector<int>& owned,
                  const engine::ComponentRef<engine::Button>& buyButton);
-  void ShowWheelsOnCar(int set) const;
+  engine::SceneObject* DisplayCar(int p) const;
+  vehicle::CarController* ShownController() const;
+  void FitShownWheels() const;
   void ShowLogoOnCar(int logo);
   void LabelOptions();
   int ChosenLogo(int p);

@@ -54,16 +54,24 @@ bool Dunrik_PlayerSelection::OwnsLogo(int logo) const {
   return current < CarCount() && Contains(Record(current).UnlockedTextures, logo);
 }
 
-// The display car shows the set: the garage's preview, and the fitted set on a change of car.
-void Dunrik_PlayerSelection::ShowWheelsOnCar(int set) const {
-  if (current >= CarCount()) {
-    return;
+engine::SceneObject* Dunrik_PlayerSelection::DisplayCar(int p) const {
+  if (p < 0 || p >= CarCount()) {
+    return nullptr;
   }
-  const engine::SceneObject* holder = Players[static_cast<std::size_t>(current)].PlayerObject.Get();
-  engine::SceneObject* car =
-      holder != nullptr && holder->ChildCount() > 0 ? holder->Child(0) : nullptr;
-  if (auto* controller = car != nullptr ? car->GetComponent<vehicle::CarController>() : nullptr) {
-    controller->UseWheelSet(set);
+  const engine::SceneObject* holder = Players[static_cast<std::size_t>(p)].PlayerObject.Get();
+  return holder != nullptr && holder->ChildCount() > 0 ? holder->Child(0) : nullptr;
+}
+
+vehicle::CarController* Dunrik_PlayerSelection::ShownController() const {
+  engine::SceneObject* car = DisplayCar(current);
+  return car != nullptr ? car->GetComponent<vehicle::CarController>() : nullptr;
+}
+
+// The car on show wears the set the garage has on show (CurrentTyres): the list's preview, and
+// the fitted set when the car comes on show.
+void Dunrik_PlayerSelection::FitShownWheels() const {
+  if (vehicle::CarController* controller = ShownController()) {
+    controller->SetTyres(false);
   }
 }
 
@@ -85,7 +93,7 @@ void Dunrik_PlayerSelection::updateWheelsModel(int n, int /*m*/) {
   if (EquipWheels) {
     EquipWheels->SetInteractable(owned);
   }
-  ShowWheelsOnCar(n);
+  FitShownWheels();
 }
 
 bool Dunrik_PlayerSelection::BuyOption(int option, const std::vector<int>& prices,
@@ -146,7 +154,7 @@ void Dunrik_PlayerSelection::CloseWheels() {
     WheelsPanel->GoToPanel(Record(current).Wheels);
   } else {
     GameManager::Instance().CurrentTyres = Record(current).Wheels;
-    ShowWheelsOnCar(Record(current).Wheels);
+    FitShownWheels();
   }
 }
 
@@ -228,9 +236,7 @@ void Dunrik_PlayerSelection::CloseTextures() {
 // logo panel's "Picture" shows the logo.
 void Dunrik_PlayerSelection::LabelOptions() {
   const PlayerAttributes& car = Players[static_cast<std::size_t>(current)];
-  const engine::SceneObject* holder = car.PlayerObject.Get();
-  const engine::SceneObject* display =
-      holder != nullptr && holder->ChildCount() > 0 ? holder->Child(0) : nullptr;
+  const engine::SceneObject* display = DisplayCar(current);
   const engine::SceneObject* sets = display != nullptr ? display->FindChild(kWheelSets) : nullptr;
   if (const engine::SceneObject* items = TyresParent.Get(); items != nullptr && sets != nullptr) {
     for (std::size_t i = 0; i < items->ChildCount() && i < sets->ChildCount(); ++i) {

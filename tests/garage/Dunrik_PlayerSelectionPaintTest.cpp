@@ -114,6 +114,9 @@ TEST_F(Dunrik_PlayerSelectionPaintTest, BelowTheLowestCostAPaintJobAlwaysFailsAn
   EXPECT_EQ(Coins(), 2499);
   EXPECT_EQ(Record(0), saved);
   EXPECT_EQ(Paint(0).GetColor("_Color"), kBlue) << "the edit stays on the car until it is shown";
+  Press("Canvas/NextBtn");
+  Press("Canvas/PrevBtn");
+  EXPECT_EQ(Paint(0).GetColor("_Color"), saved.MainClolor) << "shown again, in its saved paint";
 }
 
 TEST_F(Dunrik_PlayerSelectionPaintTest, FromTheHighestCostUpAPaintJobAlwaysSucceedsAtADrawnCost) {
@@ -152,6 +155,9 @@ TEST_F(Dunrik_PlayerSelectionPaintTest, APaintJobIsTheCarsAfterARestart) {
   EXPECT_EQ(Record(0).MainClolor, kBlue);
   EXPECT_EQ(Record(0).EmmisionClolor, kGreen);
   EXPECT_FLOAT_EQ(Record(0).Shiness, 0.2f);
+  EXPECT_EQ(Paint(0).GetColor("_Color"), kBlue) << "the car on show wears it";
+  EXPECT_EQ(Paint(0).GetColor("_EmissionColor"), kGreen);
+  EXPECT_FLOAT_EQ(Paint(0).GetFloat("_ReflectionGlossiness"), 0.2f);
 }
 
 }  // namespace
