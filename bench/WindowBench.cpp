@@ -3,7 +3,9 @@
 // 8 ms and a 99th percentile under 16.7 ms, with the CPU time of the game update, the physics
 // and the rendering reported apart, also with the player's car painted to glow; the first frame
 // presented under 150 ms after launch; a play-through from the splash screen to a won level under
-// 150 MB of peak memory. Each benchmark skips itself without a display.
+// 150 MB of peak memory; the garage's frames, the car turning and the colour picker dragged, in a
+// median under 5 ms and a 99th percentile under 8 ms. Each benchmark skips itself without a
+// display.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -29,6 +31,7 @@
 #include "core/SaveData.h"
 #include "gameplay/Autopilot.h"
 #include "gameplay/Dunrik_GameController.h"
+#include "platform/engine/ColorPicker.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/MeshRenderer.h"
 #include "tests/fixtures/TempDataDir.h"
@@ -236,6 +239,53 @@ void BM_BusiestLevelFramePaintedCar(benchmark::State& state) {
   MeasureBusiestLevel(state, true);
 }
 BENCHMARK(BM_BusiestLevelFramePaintedCar)
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The garage at 1280x720 with its paint panel open: the car turns on its platform while the
+// player drags the body colour round the hue bar, one step a frame, as the window's pointer does.
+void BM_GarageFrame(benchmark::State& state) {
+  if (!HasDisplay(state)) {
+    return;
+  }
+  TempDataDir dataDir;
+  HeadlessGame game(MD_ASSETS_DIR);
+  WindowRun window(game);
+  WindowRun::Options options;
+  options.window.vsync = false;
+  options.window.followsFocus = false;
+  if (!window.Open(options)) {
+    state.SkipWithError("no OpenGL 3.3 window");
+    return;
+  }
+  game.Start("PlayerSelection");
+  window.Frames(kWarmUpFrames);
+  if (!game.Click("Canvas/PaintButton").empty()) {
+    state.SkipWithError("the garage's paint panel did not open");
+    return;
+  }
+  auto* picker = game.Engine()
+                     .FindByPath("Canvas/PaintWindow/MainColorPicker")
+                     ->GetComponent<engine::ColorPicker>();
+  std::vector<double> frame, scene, ui;
+  int step = 0;
+  for (auto _ : state) {
+    picker->SetHsv({static_cast<float>(step++ % 100) / 100.0f, 0.8f, 0.9f});
+    window.Frame();
+    const WindowRun::FrameReport& report = window.LastFrame();
+    state.SetIterationTime(report.frameSeconds);
+    frame.push_back(report.frameSeconds * 1e3);
+    scene.push_back(report.present.sceneCpuSeconds * 1e3);
+    ui.push_back(report.present.uiCpuSeconds * 1e3);
+  }
+  state.SetLabel("garage, car turning, colour dragged, 1280x720");
+  state.counters["median_ms"] = Percentile(frame, 0.5);
+  state.counters["p99_ms"] = Percentile(frame, 0.99);
+  state.counters["scene_cpu_ms"] = Percentile(scene, 0.5);
+  state.counters["ui_cpu_ms"] = Percentile(ui, 0.5);
+}
+BENCHMARK(BM_GarageFrame)
     ->Iterations(kMeasuredFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
