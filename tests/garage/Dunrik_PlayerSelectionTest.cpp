@@ -40,7 +40,8 @@ TEST_F(Dunrik_PlayerSelectionTest, ANewPlayerFindsTheFreeCarChosenAndEveryOtherL
   Open();
   EXPECT_TRUE(harness.SaveWritten()) << "the garage saves when it opens";
   EXPECT_EQ(SavedRoster(), std::vector<int>{0}) << "the free car joins the roster at once";
-  for (const auto& record : harness.SaveFile()["PlayerCarsettings"]) {
+  const nlohmann::ordered_json saved = harness.SaveFile();
+  for (const auto& record : saved["PlayerCarsettings"]) {
     EXPECT_EQ(record["UnlockedWheels"], nlohmann::json::array({0}));
     EXPECT_EQ(record["UnlockedTextures"], nlohmann::json::array({0}));
   }

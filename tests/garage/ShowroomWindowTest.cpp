@@ -1,0 +1,80 @@
+// The garage's car turned by the player's devices in a real window: the right stick and a mouse
+// drag over the room turn the platform; a drag that starts on a control does not.
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "garage/CarTurntable.h"
+#include "platform/engine/Engine.h"
+#include "tests/fixtures/WindowFixture.h"
+
+namespace {
+
+void PushMouse(Uint32 type, int x, int y) {
+  SDL_Event event{};
+  event.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+  }
+  SDL_PushEvent(&event);
+}
+
+// Down at the start, across to the end, up there: one frame's events.
+void PushDrag(int fromX, int toX, int y) {
+  PushMouse(SDL_MOUSEBUTTONDOWN, fromX, y);
+  PushMouse(SDL_MOUSEMOTION, toX, y);
+  PushMouse(SDL_MOUSEBUTTONUP, toX, y);
+}
+
+class ShowroomWindowTest : public WindowFixture {
+ protected:
+  ShowroomWindowTest() { firstScene_ = "PlayerSelection"; }
+  CarTurntable& Turntable() {
+    return *Engine().FindByPath("Showroom/Turntable")->GetComponent<CarTurntable>();
+  }
+  // The platform's turn over one frame.
+  float TurnOverAFrame(const std::function<void()>& push) {
+    const float before = Turntable().Angle();
+    push();
+    Window().Frame();
+    return Turntable().Angle() - before;
+  }
+};
+
+TEST_F(ShowroomWindowTest, TheRightStickAndADragOverTheRoomTurnTheCar) {
+  Window().Frames(3);
+  const float own = TurnOverAFrame([] {});
+  EXPECT_GT(own, 0.0f);
+  EXPECT_LT(own, 1.0f) << "slowly on its own";
+
+  SDL_Event stick{};
+  stick.type = SDL_CONTROLLERAXISMOTION;
+  stick.caxis.axis = SDL_CONTROLLER_AXIS_RIGHTX;
+  stick.caxis.value = 32767;
+  SDL_PushEvent(&stick);
+  Window().Frame();
+  EXPECT_EQ(Engine().Input().GetAxis(engine::Axis::Look), 1.0f);
+  stick.caxis.value = 0;
+  SDL_PushEvent(&stick);
+  Window().Frame();
+  EXPECT_EQ(Engine().Input().GetAxis(engine::Axis::Look), 0.0f);
+
+  // Over the room beneath the car, 200 pixels to the right.
+  const float dragged = TurnOverAFrame([] { PushDrag(300, 500, 560); });
+  EXPECT_GT(dragged, own + 0.5f * 200.0f * Turntable().dragDegrees);
+  // From the choose control (not interactable on the chosen car), which the press holds instead.
+  const float onControl = TurnOverAFrame([] { PushDrag(900, 1000, 660); });
+  EXPECT_LT(onControl, 1.0f);
+}
+
+}  // namespace
