@@ -160,6 +160,8 @@ TEST_F(GaragePlayThroughTest, TheScriptBuysPaintsAndFitsACarAndDrivesItInLevelOn
   EXPECT_LT(car(taken[1], IsBluePaint), 0.01);
   EXPECT_GT(car(taken[8], IsBluePaint), 0.05) << "painted blue, and so it stays";
   EXPECT_LT(car(taken[8], IsYellowPaint), 0.01);
+  EXPECT_GT(ShareIn(taken[9], 0.46f, 0.5f, 0.54f, 0.6f, IsBluePaint), 0.3)
+      << "the blue coupe ahead of the chase camera in level 1";
 }
 
 }  // namespace
