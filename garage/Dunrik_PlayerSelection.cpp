@@ -136,8 +136,9 @@ void Dunrik_PlayerSelection::OnCreate() {
   }
   MakeDisplayCars();
   Dunrik_SaveLoad::SaveProgress();
-  current =
-      std::clamp(engine.Settings().GetInt(kCurrentPlayerKey, 0), 0, std::max(CarCount() - 1, 0));
+  // The roster corrects a setting that names no car or a car not unlocked.
+  current = std::clamp(Dunrik_PlayerManager::Instance(engine).CurrentPlayer(engine.Settings()), 0,
+                       std::max(CarCount() - 1, 0));
   if (CarCount() > 0) {
     GameManager::Instance().CurrentTyres = Record(current).Wheels;
   }
@@ -404,6 +405,9 @@ void Dunrik_PlayerSelection::ShowCar(int direction) {
 }
 
 void Dunrik_PlayerSelection::PlayLevel() {
+  if (!IsUnlocked(current)) {
+    return;
+  }
   GetEngine().Settings().SetInt(kCurrentPlayerKey, current);
   SetInteractable(Selection_UI.PlayBtn, false);
   engine::SetShown(Selection_UI.ChosenMark, true);
