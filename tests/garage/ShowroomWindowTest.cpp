@@ -42,20 +42,19 @@ class ShowroomWindowTest : public WindowFixture {
   CarTurntable& Turntable() {
     return *Engine().FindByPath("Showroom/Turntable")->GetComponent<CarTurntable>();
   }
-  // The platform's turn over one frame.
+  // The platform's turn over one frame beyond its own slow turn in that frame.
   float TurnOverAFrame(const std::function<void()>& push) {
     const float before = Turntable().Angle();
     push();
     Window().Frame();
-    return Turntable().Angle() - before;
+    const auto seconds = static_cast<float>(Engine().Time().Delta().value);
+    return Turntable().Angle() - before - Turntable().degreesPerSecond * seconds;
   }
 };
 
 TEST_F(ShowroomWindowTest, TheRightStickAndADragOverTheRoomTurnTheCar) {
   Window().Frames(3);
-  const float own = TurnOverAFrame([] {});
-  EXPECT_GT(own, 0.0f);
-  EXPECT_LT(own, 1.0f) << "slowly on its own";
+  EXPECT_NEAR(TurnOverAFrame([] {}), 0.0f, 0.01f) << "only its own slow turn";
 
   SDL_Event stick{};
   stick.type = SDL_CONTROLLERAXISMOTION;
@@ -71,10 +70,9 @@ TEST_F(ShowroomWindowTest, TheRightStickAndADragOverTheRoomTurnTheCar) {
 
   // Over the room beneath the car, 200 pixels to the right.
   const float dragged = TurnOverAFrame([] { PushDrag(300, 500, 560); });
-  EXPECT_GT(dragged, own + 0.5f * 200.0f * Turntable().dragDegrees);
+  EXPECT_GT(dragged, 0.5f * 200.0f * Turntable().dragDegrees);
   // From the choose control (not interactable on the chosen car), which the press holds instead.
-  const float onControl = TurnOverAFrame([] { PushDrag(900, 1000, 660); });
-  EXPECT_LT(onControl, 1.0f);
+  EXPECT_NEAR(TurnOverAFrame([] { PushDrag(900, 1000, 660); }), 0.0f, 0.01f);
 }
 
 }  // namespace
