@@ -18,6 +18,8 @@
 #include "app/HeadlessGame.h"
 #include "core/Dunrik_InventoryManager.h"
 #include "core/GameManager.h"
+#include "platform/engine/SettingsStore.h"
+#include "tests/fixtures/ShippedTutorials.h"
 #include "tests/fixtures/TempDataDir.h"
 #include "tests/fixtures/WindowFixture.h"
 
@@ -78,9 +80,10 @@ double MeanDifference(const Shot& a, const Shot& b) {
   return total / static_cast<double>(a.rgb.size());
 }
 
-// The coupe's factory yellow, and the blue the script paints it.
+// The coupe's factory yellow, in light and in the room's shade (red and green well ahead of
+// blue), and the blue the script paints it.
 bool IsYellowPaint(const unsigned char* p) {
-  return p[0] > 150 && p[1] > 110 && p[2] < 90;
+  return p[0] > 80 && p[1] > 65 && 2 * p[2] < p[1];
 }
 bool IsBluePaint(const unsigned char* p) {
   return p[2] > 140 && p[2] > p[0] + 70 && p[2] > p[1] + 30;
@@ -105,8 +108,11 @@ class GaragePlayThroughTest : public ::testing::Test {
     std::filesystem::create_directories(shots);
   }
 
-  // The save of a player who has won levels: coins to spend, written by the game itself.
+  // The save of a player who has won levels and been through every tutorial: coins to spend,
+  // written by the game itself.
   void SaveCoins(int coins) {
+    engine::SettingsStore settings;
+    MarkTutorialsSeen(settings);
     HeadlessGame game(MD_ASSETS_DIR);
     GameManager::Instance().InitializeGame(game.Engine());
     Dunrik_InventoryManager::Instance()->AddCoin(coins -
