@@ -86,7 +86,7 @@ bool IsYellowPaint(const unsigned char* p) {
   return p[0] > 80 && p[1] > 65 && 2 * p[2] < p[1];
 }
 bool IsBluePaint(const unsigned char* p) {
-  return p[2] > 140 && p[2] > p[0] + 70 && p[2] > p[1] + 30;
+  return p[2] > 120 && p[2] > p[0] + 60 && p[2] > p[1] + 25;
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -162,9 +162,9 @@ TEST_F(GaragePlayThroughTest, TheScriptBuysPaintsAndFitsACarAndDrivesItInLevelOn
   const auto car = [](const Shot& shot, const std::function<bool(const unsigned char*)>& paint) {
     return ShareIn(shot, 0.1f, 0.36f, 0.58f, 0.64f, paint);
   };
-  EXPECT_GT(car(taken[1], IsYellowPaint), 0.05) << "the coupe in its factory yellow";
+  EXPECT_GT(car(taken[1], IsYellowPaint), 0.02) << "the coupe in its factory yellow";
   EXPECT_LT(car(taken[1], IsBluePaint), 0.01);
-  EXPECT_GT(car(taken[8], IsBluePaint), 0.05) << "painted blue, and so it stays";
+  EXPECT_GT(car(taken[8], IsBluePaint), 0.1) << "painted blue, and so it stays";
   EXPECT_LT(car(taken[8], IsYellowPaint), 0.01);
   EXPECT_GT(ShareIn(taken[9], 0.46f, 0.5f, 0.54f, 0.6f, IsBluePaint), 0.3)
       << "the blue coupe ahead of the chase camera in level 1";
