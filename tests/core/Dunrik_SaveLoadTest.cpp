@@ -8,10 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,24 +17,13 @@
 #include "platform/engine/DataDirectoryLock.h"
 #include "platform/engine/Log.h"
 #include "tests/fixtures/TempDataDir.h"
+#include "tests/fixtures/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::LogLevel;
 using engine::LogLine;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::vector<fs::path> FilesStartingWith(const fs::path& dir, const std::string& prefix) {
   std::vector<fs::path> found;

@@ -8,31 +8,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/fixtures/TempDataDir.h"
+#include "tests/fixtures/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::DataDirectoryLock;
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> Names(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(DataDirectoryLockTest, OneOwnerAtATimeAndTheNextOnceItIsGone) {
   TempDataDir dir;
@@ -40,7 +26,7 @@ TEST(DataDirectoryLockTest, OneOwnerAtATimeAndTheNextOnceItIsGone) {
   ASSERT_EQ(first->outcome, DataDirectoryLock::Outcome::Taken) << first->error;
   ASSERT_TRUE(first->lock);
   EXPECT_EQ(first->lock->Directory(), dir.GameDir());
-  EXPECT_EQ(Names(dir.GameDir()), (std::vector<std::string>{"missiondrive.lock"}));
+  EXPECT_EQ(FileNames(dir.GameDir()), (std::vector<std::string>{"missiondrive.lock"}));
 
   const DataDirectoryLock::Attempt second = DataDirectoryLock::Take();
   EXPECT_EQ(second.outcome, DataDirectoryLock::Outcome::HeldElsewhere);
@@ -60,7 +46,7 @@ TEST(DataDirectoryLockTest, ARefusedTakeTouchesNothing) {
   const auto stamp = fs::last_write_time(dir.GameDir() / "missiondrive.lock");
 
   EXPECT_EQ(DataDirectoryLock::Take().outcome, DataDirectoryLock::Outcome::HeldElsewhere);
-  EXPECT_EQ(Names(dir.GameDir()),
+  EXPECT_EQ(FileNames(dir.GameDir()),
             (std::vector<std::string>{"SavedGame.json", "SavedGame.json.tmp-a1B2c3",
                                       "missiondrive.lock"}));
   EXPECT_EQ(fs::last_write_time(dir.GameDir() / "missiondrive.lock"), stamp);
@@ -135,7 +121,7 @@ TEST(DataDirectoryLockTest, TheOwnerRemovesTheTemporariesOfInterruptedWritesAlon
     WriteFile(dir.GameDir() / name, "x");
   }
   owner.lock->RemoveLeftoverTemporaries();
-  EXPECT_EQ(Names(dir.GameDir()),
+  EXPECT_EQ(FileNames(dir.GameDir()),
             (std::vector<std::string>{".tmp-a1B2c3", "SavedGame.json",
                                       "SavedGame.json.corrupt-20240101T000000Z",
                                       "SavedGame.json.edited-20240101T000000Z", "missiondrive.lock",

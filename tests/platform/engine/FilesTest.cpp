@@ -3,39 +3,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/fixtures/TempDataDir.h"
+#include "tests/fixtures/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> Names(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class FilesTest : public ::testing::Test {
  protected:
@@ -114,7 +92,7 @@ TEST_F(FilesTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
   WriteFile(File(), std::string(5000, 'o'));
   ASSERT_TRUE(engine::WriteFileAtomic(File(), "new").Ok());
   EXPECT_EQ(ReadFile(File()), "new");
-  EXPECT_EQ(Names(Dir()), (std::vector<std::string>{"SavedGame.json"}));
+  EXPECT_EQ(FileNames(Dir()), (std::vector<std::string>{"SavedGame.json"}));
 }
 
 // A player who made the save read-only, or shared it with the group, keeps that choice.
@@ -140,7 +118,7 @@ TEST_F(FilesTest, FailedAtomicWriteLeavesNoTemporaryAndNamesThePath) {
   EXPECT_FALSE(status.Ok());
   EXPECT_NE(status.error.find(File().string()), std::string::npos) << status.error;
   EXPECT_TRUE(fs::is_directory(File()));
-  EXPECT_EQ(Names(Dir()), (std::vector<std::string>{"SavedGame.json"}));
+  EXPECT_EQ(FileNames(Dir()), (std::vector<std::string>{"SavedGame.json"}));
 
   const engine::FileStatus noDir = engine::WriteFileAtomic(Dir() / "missing" / "f", "new");
   EXPECT_FALSE(noDir.Ok());
@@ -159,7 +137,7 @@ TEST_F(FilesTest, SetAsideKeepsEveryCopyBesideTheFile) {
   }
   EXPECT_FALSE(engine::FileExists(File()));
   EXPECT_EQ(ReadFile(copies[0]), "first");
-  EXPECT_EQ(Names(Dir()).size(), 3u);
+  EXPECT_EQ(FileNames(Dir()).size(), 3u);
 
   fs::path movedTo;
   EXPECT_FALSE(engine::SetAside(File(), "corrupt", movedTo).Ok());

@@ -3,21 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SettingsStore.h"
 #include "tests/fixtures/TempDataDir.h"
+#include "tests/fixtures/TestFiles.h"
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(SettingsStoreTest, ValuesAreOnDiskWhenTheCallReturns) {
   TempDataDir dir;
