@@ -12,8 +12,8 @@
 #include "platform/engine/ScrollSnapList.h"
 #include "platform/engine/TemplateRef.h"
 #include "platform/engine/Text.h"
-#include "tests/fixtures/EngineFixture.h"
 #include "tests/fixtures/Probe.h"
+#include "tests/fixtures/SceneBuildFixture.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class Holder : public engine::Component {
   engine::TemplateOf<Probe> item;
 };
 
-class AuthoredDataTest : public ::testing::Test {
+class AuthoredDataTest : public SceneBuildFixture {
  protected:
   AuthoredDataTest() {
     for (const auto* type :
@@ -55,21 +55,6 @@ class AuthoredDataTest : public ::testing::Test {
       fixture.Registry().Register(*type);
     }
   }
-
-  // Builds the objects; returns the first error, empty when the load succeeded.
-  std::string Build(const std::string& objects) {
-    document = nlohmann::json::parse(objects);
-    builder = std::make_unique<engine::SceneBuilder>(fixture.Engine(), "scene 'T'", document);
-    builder->Step(SIZE_MAX);
-    roots = builder->Finish();
-    const auto& errors = builder->Context().Errors();
-    return errors.empty() ? std::string() : errors.front();
-  }
-
-  EngineFixture fixture;
-  nlohmann::json document;
-  std::unique_ptr<engine::SceneBuilder> builder;
-  std::vector<std::unique_ptr<engine::SceneObject>> roots;
 };
 
 TEST_F(AuthoredDataTest, FieldsAndReferencesAreBound) {

@@ -9,8 +9,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/MeshRenderer.h"
-#include "platform/engine/SceneBuilder.h"
-#include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/SceneBuildFixture.h"
 
 namespace {
 
@@ -83,24 +82,9 @@ TEST(MeshTest, AFaultyMeshIsRefusedNamingTheEntry) {
   }
 }
 
-class MeshResourceTest : public ::testing::Test {
+class MeshResourceTest : public SceneBuildFixture {
  protected:
   MeshResourceTest() { fixture.Registry().Register(engine::MeshRenderer::StaticType()); }
-
-  // Builds the objects; returns the first error, empty when the load succeeded.
-  std::string Build(const std::string& objects) {
-    document = nlohmann::json::parse(objects);
-    builder = std::make_unique<engine::SceneBuilder>(fixture.Engine(), "scene 'T'", document);
-    builder->Step(SIZE_MAX);
-    roots = builder->Finish();
-    const auto& errors = builder->Context().Errors();
-    return errors.empty() ? std::string() : errors.front();
-  }
-
-  EngineFixture fixture;
-  nlohmann::json document;
-  std::unique_ptr<engine::SceneBuilder> builder;
-  std::vector<std::unique_ptr<engine::SceneObject>> roots;
 };
 
 TEST_F(MeshResourceTest, AMeshIsReadOnceAndEveryRendererNamingItDrawsTheSameOne) {

@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/engine/SceneBuilder.h"
-#include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/SceneBuildFixture.h"
 
 namespace {
 
@@ -69,24 +66,14 @@ TEST(MinimapTest, APointBeyondTheMapIsPinnedToItsEdgeTowardsWhereItLies) {
   }
 }
 
-class MinimapLoadTest : public ::testing::Test {
+class MinimapLoadTest : public SceneBuildFixture {
  protected:
   MinimapLoadTest() { fixture.Registry().Register(Minimap::StaticType()); }
 
   // The first load error, empty when the load succeeded.
   std::string Build(const std::string& component) {
-    document = nlohmann::json::parse(R"([{"name": "Map", "components": [)" + component + "]}]");
-    builder = std::make_unique<engine::SceneBuilder>(fixture.Engine(), "scene 'T'", document);
-    builder->Step(SIZE_MAX);
-    roots = builder->Finish();
-    const auto& errors = builder->Context().Errors();
-    return errors.empty() ? std::string() : errors.front();
+    return SceneBuildFixture::Build(R"([{"name": "Map", "components": [)" + component + "]}]");
   }
-
-  EngineFixture fixture;
-  nlohmann::json document;
-  std::unique_ptr<engine::SceneBuilder> builder;
-  std::vector<std::unique_ptr<engine::SceneObject>> roots;
 };
 
 TEST_F(MinimapLoadTest, TheStreetPlanIsBoundFromItsRoadsAndAreas) {
