@@ -8,13 +8,9 @@
 
 #include <vector>
 
-#include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/ScrollSnapList.h"
-#include "platform/engine/Slider.h"
-#include "platform/engine/Text.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/ValueControlsScene.h"
 
 namespace engine {
 
@@ -48,14 +44,7 @@ void ExpectNear(const Color& a, const Color& b) {
 class ColorPickerTest : public ::testing::Test {
  protected:
   ColorPickerTest() {
-    for (const auto* type :
-         {&engine::RectTransform::StaticType(), &engine::Image::StaticType(),
-          &engine::Text::StaticType(), &engine::Button::StaticType(), &engine::Slider::StaticType(),
-          &engine::ScrollSnapList::StaticType(), &ColorPicker::StaticType()}) {
-      fixture.Registry().Register(*type);
-    }
-    fixture.Engine().LoadScene("ValueControls");
-    fixture.Frame();
+    LoadValueControls(fixture);
     picker().onColorChanged.AddAction([this] { reports.push_back(picker().CurrentColor()); });
   }
 

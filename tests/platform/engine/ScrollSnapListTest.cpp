@@ -10,14 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Button.h"
-#include "platform/engine/ColorPicker.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Slider.h"
-#include "platform/engine/Text.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/ValueControlsScene.h"
 
 namespace {
 
@@ -26,14 +21,7 @@ using engine::ScrollSnapList;
 
 class ScrollSnapListTest : public ::testing::Test {
  protected:
-  ScrollSnapListTest() {
-    for (const auto* type :
-         {&engine::RectTransform::StaticType(), &engine::Image::StaticType(),
-          &engine::Text::StaticType(), &engine::Button::StaticType(), &engine::Slider::StaticType(),
-          &ScrollSnapList::StaticType(), &engine::ColorPicker::StaticType()}) {
-      fixture.Registry().Register(*type);
-    }
-  }
+  ScrollSnapListTest() { RegisterValueControls(fixture.Registry()); }
 
   // A list of the panels, shown or not, that records its reports.
   ScrollSnapList& MakeList(int panels, int starting = 0, bool shown = true) {

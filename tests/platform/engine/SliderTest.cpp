@@ -7,27 +7,16 @@
 
 #include <vector>
 
-#include "platform/engine/Button.h"
-#include "platform/engine/ColorPicker.h"
 #include "platform/engine/Image.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/ScrollSnapList.h"
-#include "platform/engine/Text.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/ValueControlsScene.h"
 
 namespace {
 
 class SliderTest : public ::testing::Test {
  protected:
   SliderTest() {
-    for (const auto* type :
-         {&engine::RectTransform::StaticType(), &engine::Image::StaticType(),
-          &engine::Text::StaticType(), &engine::Button::StaticType(), &engine::Slider::StaticType(),
-          &engine::ScrollSnapList::StaticType(), &engine::ColorPicker::StaticType()}) {
-      fixture.Registry().Register(*type);
-    }
-    fixture.Engine().LoadScene("ValueControls");
-    fixture.Frame();
+    LoadValueControls(fixture);
     slider =
         fixture.Engine().FindByPath("Canvas/PaintWindow/Gloss")->GetComponent<engine::Slider>();
     bar = fixture.Engine().FindByPath("Canvas/PaintWindow/GlossBar")->GetComponent<engine::Image>();

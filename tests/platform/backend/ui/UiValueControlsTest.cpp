@@ -7,15 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend/ui/UiControls.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/ColorPicker.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScrollSnapList.h"
 #include "platform/engine/Slider.h"
-#include "platform/engine/Text.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/ValueControlsScene.h"
 
 namespace backend {
 namespace {
@@ -26,16 +23,7 @@ glm::vec2 Centre(const engine::UiRect& rect) {
 
 class UiValueControlsTest : public ::testing::Test {
  protected:
-  UiValueControlsTest() {
-    for (const auto* type :
-         {&engine::RectTransform::StaticType(), &engine::Image::StaticType(),
-          &engine::Text::StaticType(), &engine::Button::StaticType(), &engine::Slider::StaticType(),
-          &engine::ScrollSnapList::StaticType(), &engine::ColorPicker::StaticType()}) {
-      fixture.Registry().Register(*type);
-    }
-    fixture.Engine().LoadScene("ValueControls");
-    fixture.Frame();
-  }
+  UiValueControlsTest() { LoadValueControls(fixture); }
 
   std::vector<UiItem> Items() { return CollectUiItems(fixture.Engine(), {1280.0f, 720.0f}); }
   engine::SceneObject& Object(std::string_view path) { return *fixture.Engine().FindByPath(path); }
