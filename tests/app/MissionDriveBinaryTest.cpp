@@ -10,40 +10,23 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "platform/engine/DataDirectoryLock.h"
+#include "tests/fixtures/GameBinary.h"
 #include "tests/fixtures/TempDataDir.h"
+#include "tests/fixtures/TestFiles.h"
 
 namespace {
-
-struct Outcome {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class MissionDriveBinaryTest : public ::testing::Test {
  protected:
   // environment, when given, is an env(1) command line the game runs under.
-  Outcome Launch(const std::string& arguments, const std::string& environment = "") {
-    const auto out = dir.Home() / "out.txt";
-    const auto err = dir.Home() / "err.txt";
-    const std::string command = environment + " '" + MD_GAME_BINARY + "' " + arguments + " >'" +
-                                out.string() + "' 2>'" + err.string() + "' </dev/null";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+  GameBinaryRun Launch(const std::string& arguments, const std::string& environment = "") {
+    return RunGameBinary(environment, arguments, dir.Home());
   }
 
-  Outcome Script(const std::string& lines) {
+  GameBinaryRun Script(const std::string& lines) {
     const auto path = dir.Home() / "script.txt";
     std::ofstream(path) << lines;
     return Launch("--headless --script '" + path.string() + "'");
@@ -53,7 +36,7 @@ class MissionDriveBinaryTest : public ::testing::Test {
 };
 
 TEST_F(MissionDriveBinaryTest, FramesRunHeadlessAndLogInTheFixedForm) {
-  const Outcome run = Launch("--headless --frames 30");
+  const GameBinaryRun run = Launch("--headless --frames 30");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.err.find("[info] New Game Creation Successful --> " +
                          (dir.GameDir() / "SavedGame.json").string() + "\n"),
@@ -63,7 +46,7 @@ TEST_F(MissionDriveBinaryTest, FramesRunHeadlessAndLogInTheFixedForm) {
 }
 
 TEST_F(MissionDriveBinaryTest, AScriptPlaysFromTheSplashToTheMainMenu) {
-  const Outcome run = Script(R"(# first run
+  const GameBinaryRun run = Script(R"(# first run
 frames 1
 click Canvas/ConsentPanel/Accept
 dump
@@ -121,7 +104,7 @@ TEST_F(MissionDriveBinaryTest, FailuresEndTheRunWithTheirExitCodes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    const Outcome run = Script(c.script);
+    const GameBinaryRun run = Script(c.script);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
   }
@@ -160,7 +143,7 @@ TEST_F(MissionDriveBinaryTest, AScriptIsARegularFileOfBoundedSizeAndLinesOrNothi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    const Outcome run = Launch("--headless --script '" + c.script.string() + "'");
+    const GameBinaryRun run = Launch("--headless --script '" + c.script.string() + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, c.error);
     EXPECT_FALSE(std::filesystem::exists(dir.GameDir() / "SavedGame.json")) << "nothing ran";
@@ -168,7 +151,7 @@ TEST_F(MissionDriveBinaryTest, AScriptIsARegularFileOfBoundedSizeAndLinesOrNothi
 }
 
 TEST_F(MissionDriveBinaryTest, AuthoredScenesAndUsageErrors) {
-  const Outcome dump = Launch("--dump-scene SplashScreen");
+  const GameBinaryRun dump = Launch("--dump-scene SplashScreen");
   EXPECT_EQ(dump.exitCode, 0);
   EXPECT_NE(dump.out.find("Canvas/ConsentPanel  hidden  [RectTransform, Image]\n"),
             std::string::npos)
@@ -179,7 +162,7 @@ TEST_F(MissionDriveBinaryTest, AuthoredScenesAndUsageErrors) {
   EXPECT_EQ(Launch("--dump-scene NoSuchScene").exitCode, 1);
   for (const char* arguments : {"--frames 3", "--headless", "--headless --frames x", "--bogus"}) {
     SCOPED_TRACE(arguments);
-    const Outcome run = Launch(arguments);
+    const GameBinaryRun run = Launch(arguments);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("usage: missiondrive"), std::string::npos);
   }
@@ -189,7 +172,7 @@ TEST_F(MissionDriveBinaryTest, AuthoredScenesAndUsageErrors) {
 std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    files[entry.path().filename().string()] = ReadAll(entry.path());
+    files[entry.path().filename().string()] = ReadFile(entry.path());
   }
   return files;
 }
@@ -248,7 +231,7 @@ TEST_F(MissionDriveBinaryTest, ASecondInstanceIsRefusedAndACrashedOneLeavesTheDi
   };
   for (const auto& run : runs) {
     SCOPED_TRACE(run.arguments);
-    const Outcome second = Launch(run.arguments, run.environment);
+    const GameBinaryRun second = Launch(run.arguments, run.environment);
     EXPECT_EQ(second.exitCode, 3);
     EXPECT_EQ(second.err, refusal);
     EXPECT_EQ(Snapshot(dir.GameDir()), before);
@@ -257,7 +240,7 @@ TEST_F(MissionDriveBinaryTest, ASecondInstanceIsRefusedAndACrashedOneLeavesTheDi
 
   ::kill(first, SIGKILL);
   ::waitpid(first, nullptr, 0);
-  const Outcome next = Launch("--headless --frames 1");
+  const GameBinaryRun next = Launch("--headless --frames 1");
   EXPECT_EQ(next.exitCode, 0) << next.err;
   EXPECT_NE(next.err.find("[info] Game Load Successful --> " + save.string()), std::string::npos)
       << next.err;
@@ -269,7 +252,7 @@ TEST_F(MissionDriveBinaryTest, ASecondInstanceIsRefusedAndACrashedOneLeavesTheDi
 // reason to refuse play; the player is told the guard is off.
 TEST_F(MissionDriveBinaryTest, WithoutALockTheGamePlaysOnAfterAWarning) {
   std::filesystem::create_directories(dir.GameDir() / "missiondrive.lock");
-  const Outcome run = Launch("--headless --frames 1");
+  const GameBinaryRun run = Launch("--headless --frames 1");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.err.find("[warning] Could not lock the data directory (cannot open " +
                          (dir.GameDir() / "missiondrive.lock").string() +

@@ -9,88 +9,15 @@
 // would see: no blank frame, every stop different from the others, the level under a sky with the
 // road and ground below, a dialog dimming what is behind it and gone again after Escape, nothing
 // moving while the game stands still.
-#include <sys/wait.h>
-
-#include <stb_image.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
-#include <functional>
 #include <map>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "platform/engine/SettingsStore.h"
-#include "tests/fixtures/ShippedTutorials.h"
-#include "tests/fixtures/TempDataDir.h"
-#include "tests/fixtures/WindowFixture.h"
+#include "tests/fixtures/ScriptWindowFixture.h"
 
 namespace {
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
-
-  const unsigned char* At(int x, int y) const {
-    return rgb.data() + 3 * (static_cast<std::size_t>(y) * width + x);
-  }
-};
-
-Picture Load(const std::filesystem::path& file) {
-  Picture picture;
-  int channels = 0;
-  unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
-  if (data != nullptr) {
-    picture.rgb.assign(data, data + 3 * static_cast<std::size_t>(picture.width) * picture.height);
-    stbi_image_free(data);
-  }
-  return picture;
-}
-
-// Spread of brightness over the whole picture, 0 to 255: a blank frame has almost none.
-double BrightnessSpread(const Picture& picture) {
-  double sum = 0.0;
-  double squares = 0.0;
-  const std::size_t pixels = picture.rgb.size() / 3;
-  for (std::size_t i = 0; i < pixels; ++i) {
-    const unsigned char* p = picture.rgb.data() + 3 * i;
-    const double brightness = 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
-    sum += brightness;
-    squares += brightness * brightness;
-  }
-  const double mean = sum / static_cast<double>(pixels);
-  return std::sqrt(std::max(0.0, squares / static_cast<double>(pixels) - mean * mean));
-}
-
-// Mean difference per colour channel, 0 to 255, over the rows from a share of the height down.
-double MeanDifference(const Picture& a, const Picture& b, float fromTop = 0.0f) {
-  const std::size_t first = 3 * static_cast<std::size_t>(fromTop * a.height) * a.width;
-  double total = 0.0;
-  for (std::size_t i = first; i < a.rgb.size(); ++i) {
-    total += std::abs(static_cast<int>(a.rgb[i]) - static_cast<int>(b.rgb[i]));
-  }
-  return total / static_cast<double>(a.rgb.size() - first);
-}
-
-// Share of the pixels in a band (fractions of the width and height, from the top left) that
-// the test accepts.
-double ShareIn(const Picture& picture, float left, float top, float right, float bottom,
-               const std::function<bool(const unsigned char*)>& accepts) {
-  int accepted = 0;
-  int total = 0;
-  for (int y = static_cast<int>(top * picture.height); y < bottom * picture.height; ++y) {
-    for (int x = static_cast<int>(left * picture.width); x < right * picture.width; ++x) {
-      accepted += accepts(picture.At(x, y)) ? 1 : 0;
-      ++total;
-    }
-  }
-  return total > 0 ? static_cast<double>(accepted) / total : 0.0;
-}
 
 // Daylight sky: blue ahead of red and green, and bright.
 bool IsSky(const unsigned char* p) {
@@ -123,69 +50,11 @@ std::string ShownLine(const std::string& dump, const std::string& path) {
   return {};
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct ScriptRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-class WindowPlayThroughTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) {
-      if (WindowFixture::DisplayRequired()) {
-        FAIL() << "no display (DISPLAY is not set)";
-      }
-      GTEST_SKIP() << "no display (DISPLAY is not set)";
-    }
-    std::filesystem::create_directories(shots);
-  }
-
-  // Runs the shipped script of tests/window in a window, in the screenshots' folder.
-  ScriptRun RunScript(const std::string& script) {
-    const auto out = dir.Home() / "out.txt";
-    const auto err = dir.Home() / "err.txt";
-    const std::string command = "cd '" + shots.string() + "' && SDL_AUDIODRIVER=dummy '" +
-                                MD_GAME_BINARY + "' --script '" + MD_FIXTURES_DIR + "/../window/" +
-                                script + "' >'" + out.string() + "' 2>'" + err.string() +
-                                "' </dev/null";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
-  }
-  // The run starts as a player's who has been through every tutorial.
-  void PastTheTutorials() {
-    engine::SettingsStore settings;
-    MarkTutorialsSeen(settings);
-  }
-  // No window could open, and none is required: the test is skipped.
-  static bool NoWindow(const ScriptRun& run) {
-    return run.exitCode == 1 && run.err.find("The game window cannot open") != std::string::npos &&
-           !WindowFixture::DisplayRequired();
-  }
-  // The screenshot, checked to be a frame of the window's size that is not blank.
-  Picture Shot(const std::string& name) {
-    SCOPED_TRACE(name);
-    Picture picture = Load(shots / (name + ".png"));
-    EXPECT_EQ(picture.width, 1280) << "each stop was saved at the window's size";
-    EXPECT_EQ(picture.height, 720);
-    EXPECT_GT(BrightnessSpread(picture), 8.0) << "not blank";
-    return picture;
-  }
-
-  TempDataDir dir;
-  std::filesystem::path shots = dir.Home() / "shots";
-};
+class WindowPlayThroughTest : public ScriptWindowFixture {};
 
 TEST_F(WindowPlayThroughTest, TheScriptWinsLevelOneAndTheScreenshotsShowEachStop) {
   PastTheTutorials();
-  const ScriptRun run = RunScript("PlayToWonLevel.script");
+  const GameBinaryRun run = RunScript("PlayToWonLevel.script");
   if (NoWindow(run)) {
     GTEST_SKIP() << run.err;
   }
@@ -193,18 +62,18 @@ TEST_F(WindowPlayThroughTest, TheScriptWinsLevelOneAndTheScreenshotsShowEachStop
   EXPECT_NE(run.out.find("Canvas/LevelComplete  shown"), std::string::npos) << "the level was won";
   EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 
-  std::map<std::string, Picture> pictures;
+  std::map<std::string, ScreenshotPicture> pictures;
   for (const char* name :
        {"main-menu", "level-selection", "briefing", "level", "level-complete", "coins-doubled"}) {
     SCOPED_TRACE(name);
-    Picture picture = Shot(name);
+    ScreenshotPicture picture = Shot(name);
     ASSERT_EQ(picture.width, 1280);
     for (const auto& [otherName, other] : pictures) {
       EXPECT_GT(MeanDifference(picture, other), 3.0) << "differs from " << otherName;
     }
     pictures.emplace(name, std::move(picture));
   }
-  const Picture& level = pictures.at("level");
+  const ScreenshotPicture& level = pictures.at("level");
   EXPECT_GT(ShareIn(level, 0.05f, 0.12f, 0.95f, 0.22f, IsSky), 0.6) << "sky at the top";
   EXPECT_GT(ShareIn(level, 0.35f, 0.85f, 0.65f, 0.97f, IsRoadOrGround), 0.6)
       << "road or ground low in the middle";
@@ -224,7 +93,7 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 }
 
 TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusAndTheLessonByKeysAndOnlyOnce) {
-  const ScriptRun first = RunScript("TutorialsFirstVisit.script");
+  const GameBinaryRun first = RunScript("TutorialsFirstVisit.script");
   if (NoWindow(first)) {
     GTEST_SKIP() << first.err;
   }
@@ -233,12 +102,12 @@ TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusAndTheLessonByKey
   EXPECT_EQ(Occurrences(first.err, "[info] You Have Completed All Tutorials"), 2u)
       << "the menu's and the level selection's";
 
-  std::map<std::string, Picture> steps;
+  std::map<std::string, ScreenshotPicture> steps;
   for (const char* name :
        {"tutorial-garage", "tutorial-store", "tutorial-daily-reward", "tutorial-help",
         "tutorial-play", "tutorial-locked-level", "tutorial-watch-ad", "tutorial-first-level"}) {
     SCOPED_TRACE(name);
-    Picture picture = Shot(name);
+    ScreenshotPicture picture = Shot(name);
     ASSERT_EQ(picture.width, 1280);
     for (const auto& [otherName, other] : steps) {
       EXPECT_GT(MeanDifference(picture, other), 1.0) << "the ring moved on from " << otherName;
@@ -246,9 +115,9 @@ TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusAndTheLessonByKey
     steps.emplace(name, std::move(picture));
   }
   // Play's ring, left of the button at the screen's middle, and the garage dimmed below it.
-  const Picture& play = steps.at("tutorial-play");
+  const ScreenshotPicture& play = steps.at("tutorial-play");
   EXPECT_GT(ShareIn(play, 0.356f, 0.52f, 0.37f, 0.56f, IsRing), 0.2) << "a ring round Play";
-  const Picture& garage = steps.at("tutorial-garage");
+  const ScreenshotPicture& garage = steps.at("tutorial-garage");
   EXPECT_GT(ShareIn(garage, 0.37f, 0.66f, 0.385f, 0.7f, IsRing), 0.2) << "a ring round Garage";
   EXPECT_LT(ShareIn(garage, 0.356f, 0.52f, 0.37f, 0.56f, IsRing), 0.1) << "not round Play then";
   for (const char* name : {"lesson-accelerate", "lesson-steer", "lesson-reverse",
@@ -256,7 +125,7 @@ TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusAndTheLessonByKey
     Shot(name);
   }
 
-  const ScriptRun second = RunScript("TutorialsSecondStart.script");
+  const GameBinaryRun second = RunScript("TutorialsSecondStart.script");
   ASSERT_EQ(second.exitCode, 0) << second.err;
   EXPECT_EQ(second.err.find("[error]"), std::string::npos) << second.err;
   EXPECT_EQ(second.err.find("You Have Completed All Tutorials"), std::string::npos);
@@ -265,7 +134,7 @@ TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusAndTheLessonByKey
         "DrivingLesson/Messages/MsgPanel  hidden"}) {
     EXPECT_NE(second.out.find(hidden), std::string::npos) << hidden;
   }
-  const Picture menu = Shot("second-menu");
+  const ScreenshotPicture menu = Shot("second-menu");
   EXPECT_GT(MeanDifference(play, menu), 8.0) << "the tutorial dimmed the menu";
   EXPECT_LT(ShareIn(menu, 0.356f, 0.52f, 0.37f, 0.56f, IsRing), 0.1) << "no ring";
   Shot("second-level-selection");
@@ -274,18 +143,18 @@ TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusAndTheLessonByKey
 
 TEST_F(WindowPlayThroughTest, EscapeClosesTheDialogOnTopPausesAndResumesAndTheKeysWorkTheMenus) {
   PastTheTutorials();
-  const ScriptRun run = RunScript("BackKeyAndKeyboard.script");
+  const GameBinaryRun run = RunScript("BackKeyAndKeyboard.script");
   if (NoWindow(run)) {
     GTEST_SKIP() << run.err;
   }
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 
-  const Picture menu = Shot("keys-menu");
+  const ScreenshotPicture menu = Shot("keys-menu");
   ASSERT_EQ(menu.width, 1280);
   for (const char* name : {"keys-help", "keys-quit"}) {
     SCOPED_TRACE(name);
-    const Picture dialog = Shot(name);
+    const ScreenshotPicture dialog = Shot(name);
     EXPECT_GT(MeanDifference(dialog, menu), 8.0) << "a dialog dims the menu";
   }
   for (const char* name : {"keys-help-closed", "keys-quit-closed"}) {
@@ -294,13 +163,13 @@ TEST_F(WindowPlayThroughTest, EscapeClosesTheDialogOnTopPausesAndResumesAndTheKe
         << "Escape closed the dialog and nothing came in its place";
   }
 
-  const Picture briefing = Shot("keys-briefing");
-  const Picture level = Shot("keys-level");
-  const Picture paused = Shot("keys-paused");
-  const Picture resumed = Shot("keys-resumed");
+  const ScreenshotPicture briefing = Shot("keys-briefing");
+  const ScreenshotPicture level = Shot("keys-level");
+  const ScreenshotPicture paused = Shot("keys-paused");
+  const ScreenshotPicture resumed = Shot("keys-resumed");
   EXPECT_GT(MeanDifference(level, briefing), 3.0) << "Escape dismissed the briefing";
   // The sky above the street at the start of level 1, left of the buildings and the HUD.
-  const auto sky = [](const Picture& picture) {
+  const auto sky = [](const ScreenshotPicture& picture) {
     return ShareIn(picture, 0.05f, 0.02f, 0.55f, 0.10f, IsSky);
   };
   EXPECT_GT(sky(level), 0.6) << "the level, driven";
@@ -310,7 +179,7 @@ TEST_F(WindowPlayThroughTest, EscapeClosesTheDialogOnTopPausesAndResumesAndTheKe
 
 TEST_F(WindowPlayThroughTest, TheOfferWallPaysForAWatchedVideoAndShiftLightsTheNitro) {
   PastTheTutorials();
-  const ScriptRun run = RunScript("OfferWallAndNitro.script");
+  const GameBinaryRun run = RunScript("OfferWallAndNitro.script");
   if (NoWindow(run)) {
     GTEST_SKIP() << run.err;
   }
@@ -318,10 +187,10 @@ TEST_F(WindowPlayThroughTest, TheOfferWallPaysForAWatchedVideoAndShiftLightsTheN
   EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("Closed rewarded from: House -> Completed True"), std::string::npos);
 
-  const Picture menu = Shot("offer-menu");
-  const Picture wall = Shot("offer-wall");
-  const Picture video = Shot("offer-video");
-  const Picture paid = Shot("offer-paid");
+  const ScreenshotPicture menu = Shot("offer-menu");
+  const ScreenshotPicture wall = Shot("offer-wall");
+  const ScreenshotPicture video = Shot("offer-video");
+  const ScreenshotPicture paid = Shot("offer-paid");
   ASSERT_EQ(menu.width, 1280);
   EXPECT_GT(MeanDifference(wall, menu), 8.0) << "the offer dims the menu";
   EXPECT_GT(MeanDifference(video, wall), 8.0) << "the video covers the offer";
@@ -331,18 +200,18 @@ TEST_F(WindowPlayThroughTest, TheOfferWallPaysForAWatchedVideoAndShiftLightsTheN
   EXPECT_GT(MeanDifference(paid, menu), MeanDifference(paid, menu, 0.1f)) << "and the banner";
 
   // Behind the car, low in the middle of the chase camera's view.
-  const auto flame = [](const Picture& picture) {
+  const auto flame = [](const ScreenshotPicture& picture) {
     return ShareIn(picture, 0.42f, 0.58f, 0.58f, 0.70f, IsFlame);
   };
-  const Picture boost = Shot("nitro-boost");
-  const Picture after = Shot("nitro-after");
+  const ScreenshotPicture boost = Shot("nitro-boost");
+  const ScreenshotPicture after = Shot("nitro-after");
   EXPECT_GT(flame(boost), 0.1) << "a flame behind the car during the boost";
   EXPECT_LT(flame(after), 0.01) << "and none once it is over";
 }
 
 TEST_F(WindowPlayThroughTest, ANewPlayersFirstLevelWithTheMouseAndKeys) {
   PastTheTutorials();
-  const ScriptRun run = RunScript("NewPlayerFirstLevel.script");
+  const GameBinaryRun run = RunScript("NewPlayerFirstLevel.script");
   if (NoWindow(run)) {
     GTEST_SKIP() << run.err;
   }
@@ -351,7 +220,7 @@ TEST_F(WindowPlayThroughTest, ANewPlayersFirstLevelWithTheMouseAndKeys) {
   EXPECT_NE(run.err.find("Closed rewarded from: House -> Completed False"), std::string::npos)
       << "Escape closed the first video early";
 
-  const Picture menu = Shot("first-menu");
+  const ScreenshotPicture menu = Shot("first-menu");
   ASSERT_EQ(menu.width, 1280);
   for (const char* name : {"first-help", "first-quit"}) {
     SCOPED_TRACE(name);
@@ -362,26 +231,26 @@ TEST_F(WindowPlayThroughTest, ANewPlayersFirstLevelWithTheMouseAndKeys) {
     EXPECT_LT(MeanDifference(Shot(name), menu), 3.0) << "Escape closed the dialog alone";
   }
 
-  const Picture ad = Shot("first-ad");
-  const Picture briefing = Shot("first-briefing");
+  const ScreenshotPicture ad = Shot("first-ad");
+  const ScreenshotPicture briefing = Shot("first-briefing");
   EXPECT_GT(MeanDifference(ad, briefing), 8.0) << "the advertisement covered the screen";
   EXPECT_LT(MeanDifference(Shot("first-briefing-throttle"), briefing), 1.5)
       << "nothing moves behind the briefing";
   // The sky above the street at the start of level 1, left of the buildings and the HUD.
-  const auto sky = [](const Picture& picture) {
+  const auto sky = [](const ScreenshotPicture& picture) {
     return ShareIn(picture, 0.05f, 0.02f, 0.55f, 0.10f, IsSky);
   };
-  const Picture driving = Shot("first-driving");
+  const ScreenshotPicture driving = Shot("first-driving");
   EXPECT_GT(sky(driving), 0.6) << "Escape dismissed the briefing and the level is played";
   EXPECT_GT(MeanDifference(driving, briefing), 3.0);
-  const Picture paused = Shot("first-paused");
+  const ScreenshotPicture paused = Shot("first-paused");
   EXPECT_LT(sky(paused), 0.1) << "the pause menu over the level";
   EXPECT_GT(MeanDifference(Shot("first-leave"), paused), 3.0) << "the question dims the menu";
   EXPECT_LT(MeanDifference(Shot("first-leave-closed"), paused), 1.5)
       << "Escape closed the question, not the pause menu";
   EXPECT_GT(sky(Shot("first-resumed")), 0.6) << "resumed by Escape";
 
-  const Picture won = Shot("first-won");
+  const ScreenshotPicture won = Shot("first-won");
   for (const char* name : {"first-no-video", "first-video", "first-doubled-message"}) {
     SCOPED_TRACE(name);
     EXPECT_GT(MeanDifference(Shot(name), won), 1.0);
@@ -395,22 +264,22 @@ TEST_F(WindowPlayThroughTest, ANewPlayersFirstLevelWithTheMouseAndKeys) {
 
 TEST_F(WindowPlayThroughTest, ANewPlayerUnlocksTheRaceAndWinsIt) {
   PastTheTutorials();
-  const ScriptRun run = RunScript("RaceWin.script");
+  const GameBinaryRun run = RunScript("RaceWin.script");
   if (NoWindow(run)) {
     GTEST_SKIP() << run.err;
   }
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 
-  const Picture levels = Shot("race-levels");
-  const Picture briefing = Shot("race-briefing");
-  const Picture hud = Shot("race-hud");
-  const Picture won = Shot("race-won");
+  const ScreenshotPicture levels = Shot("race-levels");
+  const ScreenshotPicture briefing = Shot("race-briefing");
+  const ScreenshotPicture hud = Shot("race-hud");
+  const ScreenshotPicture won = Shot("race-won");
   ASSERT_EQ(hud.width, 1280);
   EXPECT_GT(MeanDifference(briefing, levels), 8.0);
   EXPECT_GT(MeanDifference(won, hud), 8.0);
   // The race standing's panel under the pointer at the top left, which the briefing lacks.
-  const auto standing = [](const Picture& picture) {
+  const auto standing = [](const ScreenshotPicture& picture) {
     return ShareIn(picture, 0.02f, 0.17f, 0.17f, 0.28f, IsHudPanel);
   };
   EXPECT_GT(standing(hud), 0.5) << "the place and lap while racing";
@@ -425,21 +294,21 @@ TEST_F(WindowPlayThroughTest, ANewPlayerUnlocksTheRaceAndWinsIt) {
 
 TEST_F(WindowPlayThroughTest, ANewPlayersTimedLevelRunsOutWhileTheClockRunsOnlyInPlay) {
   PastTheTutorials();
-  const ScriptRun run = RunScript("TimedLevelRunsOut.script");
+  const GameBinaryRun run = RunScript("TimedLevelRunsOut.script");
   if (NoWindow(run)) {
     GTEST_SKIP() << run.err;
   }
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 
-  const Picture briefing = Shot("timed-briefing");
+  const ScreenshotPicture briefing = Shot("timed-briefing");
   ASSERT_EQ(briefing.width, 1280);
   EXPECT_GT(MeanDifference(Shot("timed-ad"), briefing), 8.0)
       << "the advertisement covered the level";
-  const Picture driving = Shot("timed-driving");
+  const ScreenshotPicture driving = Shot("timed-driving");
   EXPECT_GT(MeanDifference(driving, briefing), 3.0);
   EXPECT_GT(ShareIn(driving, 0.20f, 0.02f, 0.40f, 0.10f, IsSky), 0.6) << "the level, driven";
-  const Picture paused = Shot("timed-paused");
+  const ScreenshotPicture paused = Shot("timed-paused");
   EXPECT_LT(MeanDifference(Shot("timed-paused-later"), paused), 1.0)
       << "nothing moves, the clock neither, while paused";
   EXPECT_GT(MeanDifference(Shot("timed-failed"), paused), 3.0);
@@ -448,7 +317,7 @@ TEST_F(WindowPlayThroughTest, ANewPlayersTimedLevelRunsOutWhileTheClockRunsOnlyI
 
 TEST_F(WindowPlayThroughTest, TheStoreSellsNitroAndPaysTheFreeCoinsForAWatchedAdvertisement) {
   PastTheTutorials();
-  const ScriptRun run = RunScript("StoreNitroAndFreeCoins.script");
+  const GameBinaryRun run = RunScript("StoreNitroAndFreeCoins.script");
   if (NoWindow(run)) {
     GTEST_SKIP() << run.err;
   }
@@ -456,12 +325,12 @@ TEST_F(WindowPlayThroughTest, TheStoreSellsNitroAndPaysTheFreeCoinsForAWatchedAd
   EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("Closed rewarded from: House -> Completed True"), std::string::npos);
 
-  const Picture menu = Shot("store-menu");
-  const Picture store = Shot("store-open");
-  const Picture bought = Shot("store-bought");
-  const Picture video = Shot("store-video");
-  const Picture rewarded = Shot("store-rewarded");
-  const Picture closed = Shot("store-closed");
+  const ScreenshotPicture menu = Shot("store-menu");
+  const ScreenshotPicture store = Shot("store-open");
+  const ScreenshotPicture bought = Shot("store-bought");
+  const ScreenshotPicture video = Shot("store-video");
+  const ScreenshotPicture rewarded = Shot("store-rewarded");
+  const ScreenshotPicture closed = Shot("store-closed");
   ASSERT_EQ(menu.width, 1280);
   EXPECT_GT(MeanDifference(store, menu), 8.0) << "the store covers the menu";
   EXPECT_GT(MeanDifference(bought, store), 8.0) << "its message dims the store";

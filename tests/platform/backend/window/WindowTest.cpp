@@ -4,11 +4,11 @@
 #include "platform/backend/window/Window.h"
 
 #include <SDL.h>
-#include <stb_image.h>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/SettingsStore.h"
+#include "tests/fixtures/ScreenshotPicture.h"
 #include "tests/fixtures/WindowFixture.h"
 
 namespace {
@@ -83,18 +83,19 @@ TEST_F(WindowTest, FullscreenFromASmallerWindowFillsTheDisplayAndLeavingItRestor
   // Each corner of the frame on screen is drawn: a part the window does not have reads black.
   const auto drawnToTheCorners = [&](int width, int height) {
     EXPECT_EQ(Window().Screenshot(shot.string()), "");
-    int w = 0;
-    int h = 0;
-    int channels = 0;
-    unsigned char* rgb = stbi_load(shot.c_str(), &w, &h, &channels, 3);
-    EXPECT_NE(rgb, nullptr);
-    bool drawn = rgb != nullptr && w == width && h == height;
+    const ScreenshotPicture picture = LoadScreenshot(shot);
+    EXPECT_FALSE(picture.rgb.empty());
+    const int w = picture.width;
+    const int h = picture.height;
+    const auto lit = [&picture](int x, int y) {
+      const unsigned char* p = picture.At(x, y);
+      return p[0] + p[1] + p[2] > 40;
+    };
+    bool drawn = !picture.rgb.empty() && w == width && h == height;
     for (const auto& [x, y] :
          {std::pair{4, 4}, std::pair{w - 4, 4}, std::pair{4, h - 4}, std::pair{w - 4, h - 4}}) {
-      const unsigned char* p = rgb != nullptr ? rgb + 3 * (y * w + x) : nullptr;
-      drawn = drawn && p != nullptr && p[0] + p[1] + p[2] > 40;
+      drawn = drawn && lit(x, y);
     }
-    stbi_image_free(rgb);
     return drawn;
   };
   Window().Frames(3);
