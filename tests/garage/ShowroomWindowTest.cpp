@@ -8,26 +8,10 @@
 
 #include "garage/CarTurntable.h"
 #include "platform/engine/Engine.h"
+#include "tests/fixtures/WindowEvents.h"
 #include "tests/fixtures/WindowFixture.h"
 
 namespace {
-
-void PushMouse(Uint32 type, int x, int y) {
-  SDL_Event event{};
-  event.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    event.motion.x = x;
-    event.motion.y = y;
-    event.motion.state = SDL_BUTTON_LMASK;
-  } else {
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = x;
-    event.button.y = y;
-  }
-  SDL_PushEvent(&event);
-}
 
 // Down at the start, across to the end, up there: one frame's events.
 void PushDrag(int fromX, int toX, int y) {

@@ -3,7 +3,6 @@
 // and a press and drag on the picker's hue bar and square picks the colour, reported as the
 // pointer moves. The frames are read back from screenshots. Needs a display with OpenGL 3.3.
 #include <SDL.h>
-#include <stb_image.h>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,8 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/ScrollSnapList.h"
 #include "tests/fixtures/FixtureAssets.h"
+#include "tests/fixtures/ScreenshotPicture.h"
+#include "tests/fixtures/WindowEvents.h"
 #include "tests/fixtures/WindowFixture.h"
 
 namespace {
@@ -36,23 +37,9 @@ bool Near(const Rgb& pixel, const engine::Color& color, int tolerance = 12) {
          std::abs(pixel.b - static_cast<int>(color.b * 255.0f + 0.5f)) <= tolerance;
 }
 
+// The mouse event at the pixel, as the window sees it: in whole pixels.
 void PushMouse(Uint32 type, glm::vec2 pixel) {
-  SDL_Event event{};
-  event.type = type;
-  const int x = static_cast<int>(pixel.x);
-  const int y = static_cast<int>(pixel.y);
-  if (type == SDL_MOUSEMOTION) {
-    event.motion.x = x;
-    event.motion.y = y;
-    event.motion.state = SDL_BUTTON_LMASK;
-  } else {
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = x;
-    event.button.y = y;
-  }
-  SDL_PushEvent(&event);
+  ::PushMouse(type, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
 }
 
 void PushPad(SDL_GameControllerButton button) {
@@ -109,20 +96,13 @@ class ValueControlsWindowTest : public WindowFixture {
   Rgb ShotAt(glm::vec2 pixel) {
     const std::filesystem::path file = dir_.Home() / "shot.png";
     EXPECT_EQ(Window().Screenshot(file.string()), "");
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &width, &height, &channels, 3);
-    if (data == nullptr) {
+    const ScreenshotPicture picture = LoadScreenshot(file);
+    if (picture.rgb.empty()) {
       ADD_FAILURE() << "no screenshot";
       return {};
     }
-    const std::size_t i = (static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(width) +
-                           static_cast<std::size_t>(pixel.x)) *
-                          3;
-    const Rgb rgb{data[i], data[i + 1], data[i + 2]};
-    stbi_image_free(data);
-    return rgb;
+    const unsigned char* p = picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    return {p[0], p[1], p[2]};
   }
   template <typename T>
   T& Get(std::string_view path) {
