@@ -22,8 +22,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/OffscreenDisplay.h"
 #include "tests/fixtures/TempDataDir.h"
-#include "tests/fixtures/WindowFixture.h"
 
 namespace backend {
 namespace {
@@ -64,13 +64,11 @@ class TestAssets {
 class SceneRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    if (std::getenv("DISPLAY") == nullptr || !surface.Open(kSize, error)) {
-      if (WindowFixture::DisplayRequired()) {
-        FAIL() << "no display with OpenGL 3.3: " << error;
-      }
-      GTEST_SKIP() << "no display with OpenGL 3.3: " << error;
+    OpenOffscreenOrSkip(surface, kSize);
+    if (IsSkipped() || HasFatalFailure()) {
+      return;
     }
+    std::string error;
     ASSERT_TRUE(renderer.Init(error)) << error;
     engine::SceneObject& camera = Engine().CreateObject("Camera");
     camera.SetTag("MainCamera");

@@ -15,7 +15,7 @@
 #include "platform/engine/Minimap.h"
 #include "platform/engine/RectTransform.h"
 #include "tests/fixtures/GameHarness.h"
-#include "tests/fixtures/WindowFixture.h"
+#include "tests/fixtures/OffscreenDisplay.h"
 
 namespace backend {
 namespace {
@@ -28,13 +28,11 @@ const engine::Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
 class HudPainterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    if (std::getenv("DISPLAY") == nullptr || !surface.Open(kSize, error)) {
-      if (WindowFixture::DisplayRequired()) {
-        FAIL() << "no display with OpenGL 3.3: " << error;
-      }
-      GTEST_SKIP() << "no display with OpenGL 3.3: " << error;
+    OpenOffscreenOrSkip(surface, kSize);
+    if (IsSkipped() || HasFatalFailure()) {
+      return;
     }
+    std::string error;
     ASSERT_TRUE(ui.Init(harness.Engine(), error)) << error;
     harness.Game().Start("MainMenu");
     harness.Game().Frames(2);

@@ -18,7 +18,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Text.h"
 #include "tests/fixtures/GameHarness.h"
-#include "tests/fixtures/WindowFixture.h"
+#include "tests/fixtures/OffscreenDisplay.h"
 
 namespace backend {
 namespace {
@@ -45,13 +45,11 @@ std::ostream& operator<<(std::ostream& out, const Rgb& c) {
 class UiRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    if (std::getenv("DISPLAY") == nullptr || !surface.Open(kSize, error)) {
-      if (WindowFixture::DisplayRequired()) {
-        FAIL() << "no display with OpenGL 3.3: " << error;
-      }
-      GTEST_SKIP() << "no display with OpenGL 3.3: " << error;
+    OpenOffscreenOrSkip(surface, kSize);
+    if (IsSkipped() || HasFatalFailure()) {
+      return;
     }
+    std::string error;
     ASSERT_TRUE(ui.Init(Engine(), error)) << error;
   }
 
