@@ -7,12 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessGame.h"
 #include "app/WindowRun.h"
+#include "bench/BenchWindow.h"
+#include "bench/Percentile.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/fixtures/TempDataDir.h"
 
@@ -24,12 +25,6 @@ constexpr int kSettleFrames = 10;
 constexpr int kRoundFrames = 30;
 constexpr std::string_view kPanel = "Canvas/DailyRewards/DailyRewardPanel";
 
-double Percentile(std::vector<double> values, double share) {
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-  return values[index];
-}
-
 // The frame's work on this thread: the game's update and the scene's and UI's drawing.
 double CpuMilliseconds(const WindowRun::FrameReport& report) {
   return (report.gameCpuSeconds + report.present.sceneCpuSeconds + report.present.uiCpuSeconds) *
@@ -40,15 +35,7 @@ double CpuMilliseconds(const WindowRun::FrameReport& report) {
 class MenuWindow {
  public:
   explicit MenuWindow(benchmark::State& state) : window_(game_) {
-    if (std::getenv("DISPLAY") == nullptr) {
-      state.SkipWithError("no display: start one (Xvfb :99 -screen 0 1280x720x24) and set DISPLAY");
-      return;
-    }
-    WindowRun::Options options;
-    options.window.vsync = false;
-    options.window.followsFocus = false;
-    if (!window_.Open(options)) {
-      state.SkipWithError("no OpenGL 3.3 window");
+    if (!OpenBenchWindow(state, window_)) {
       return;
     }
     game_.Start("MainMenu");

@@ -8,11 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
 #include "app/HeadlessGame.h"
 #include "app/WindowRun.h"
+#include "bench/BenchWindow.h"
+#include "bench/Percentile.h"
 #include "tests/fixtures/TempDataDir.h"
 
 namespace {
@@ -21,31 +22,16 @@ constexpr int kOpenings = 20;
 constexpr int kFramesPerOpening = 60;
 constexpr int kWarmUpFrames = 120;
 
-double Percentile(std::vector<double> values, double share) {
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-  return values[index];
-}
-
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Times kFramesPerOpening frames per iteration, after a press of Store when openStore.
 void MainMenuFrames(benchmark::State& state, bool openStore) {
-  if (std::getenv("DISPLAY") == nullptr) {
-    state.SkipWithError("no display: start one (Xvfb :99 -screen 0 1280x720x24) and set DISPLAY");
-    return;
-  }
   TempDataDir dataDir;
   HeadlessGame game(MD_ASSETS_DIR);
   WindowRun window(game);
-  // Frames without waiting on vsync: each one's time is its work alone.
-  WindowRun::Options options;
-  options.window.vsync = false;
-  options.window.followsFocus = false;
-  if (!window.Open(options)) {
-    state.SkipWithError("no OpenGL 3.3 window");
+  if (!OpenBenchWindow(state, window)) {
     return;
   }
   game.Start("MainMenu");

@@ -15,15 +15,15 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessGame.h"
 #include "app/WindowRun.h"
+#include "bench/BenchWindow.h"
+#include "bench/Percentile.h"
 #include "core/Dunrik_PlayerManager.h"
 #include "core/Dunrik_SaveLoad.h"
 #include "core/GameManager.h"
@@ -55,20 +55,6 @@ double ThreadCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-bool HasDisplay(benchmark::State& state) {
-  if (std::getenv("DISPLAY") == nullptr) {
-    state.SkipWithError("no display: start one (Xvfb :99 -screen 0 1280x720x24) and set DISPLAY");
-    return false;
-  }
-  return true;
-}
-
-double Percentile(std::vector<double> values, double share) {
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-  return values[index];
 }
 
 // Times the physics steps of each frame: created before the level, it is the first component
@@ -169,6 +155,7 @@ void PaintChosenCar(HeadlessGame& game) {
 
 // The busiest level's frames behind the autopilot, the player's car painted when asked.
 void MeasureBusiestLevel(benchmark::State& state, bool paintedCar) {
+  // Before the levels are searched, which takes a while.
   if (!HasDisplay(state)) {
     return;
   }
@@ -178,11 +165,7 @@ void MeasureBusiestLevel(benchmark::State& state, bool paintedCar) {
   WindowRun window(game);
   // The display's pace without waiting on vsync: each frame advances about 1/60 s of game
   // time, as on a 60 Hz display, and its time is the work alone.
-  WindowRun::Options options;
-  options.window.vsync = false;
-  options.window.followsFocus = false;
-  if (!window.Open(options)) {
-    state.SkipWithError("no OpenGL 3.3 window");
+  if (!OpenBenchWindow(state, window)) {
     return;
   }
   game.Start("PlayerSelection");
@@ -246,17 +229,10 @@ BENCHMARK(BM_BusiestLevelFramePaintedCar)
 // The garage at 1280x720 with its paint panel open: the car turns on its platform while the
 // player drags the body colour round the hue bar, one step a frame, as the window's pointer does.
 void BM_GarageFrame(benchmark::State& state) {
-  if (!HasDisplay(state)) {
-    return;
-  }
   TempDataDir dataDir;
   HeadlessGame game(MD_ASSETS_DIR);
   WindowRun window(game);
-  WindowRun::Options options;
-  options.window.vsync = false;
-  options.window.followsFocus = false;
-  if (!window.Open(options)) {
-    state.SkipWithError("no OpenGL 3.3 window");
+  if (!OpenBenchWindow(state, window)) {
     return;
   }
   game.Start("PlayerSelection");
