@@ -4,15 +4,12 @@
 // then each car in the first level, driven by the autopilot, as the chase camera shows it, and
 // one car again with each of those paints saved as its own, as a player who painted it drives it:
 // md_car_screenshots OUTPUT_FOLDER. Needs a display (Xvfb will do).
-#include <stdlib.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include <stb_image_write.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -23,7 +20,6 @@
 #include "core/SaveData.h"
 #include "gameplay/Autopilot.h"
 #include "platform/backend/render/SceneRenderer.h"
-#include "platform/backend/window/OffscreenSurface.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Engine.h"
@@ -33,10 +29,10 @@
 #include "platform/racing/RaceStatistics.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/CarLogos.h"
+#include "tools/OffscreenShots.h"
 
 namespace {
 
-constexpr backend::FrameSize kSize{1280, 720};
 constexpr int kCars = 5;
 // A sheet's cells: the middle of a shot at half size, four to a row.
 constexpr int kCellWidth = 480;
@@ -57,15 +53,6 @@ constexpr Paint kPaints[] = {{"gloss", {0.1f, 0.3f, 0.85f, 1}, {0, 0, 0, 1}, 1.0
 // The car that shows the saved paints in the level.
 constexpr int kPaintedCar = 1;
 
-bool WritePng(const std::string& path, int width, int height, const Pixels& pixels) {
-  if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) == 0) {
-    std::cerr << "cannot write " << path << "\n";
-    return false;
-  }
-  std::cout << path << "\n";
-  return true;
-}
-
 // Shots side by side, each cell the middle of a shot averaged down two by two.
 class Sheet {
  public:
@@ -75,8 +62,8 @@ class Sheet {
     ++count_;
     const int width = kSheetColumns * kCellWidth;
     pixels_.resize(static_cast<std::size_t>(width) * kCellHeight * 4 * (row + 1), 0);
-    const int left = (kSize.width - 2 * kCellWidth) / 2;
-    const int top = (kSize.height - 2 * kCellHeight) / 2;
+    const int left = (kShotSize.width - 2 * kCellWidth) / 2;
+    const int top = (kShotSize.height - 2 * kCellHeight) / 2;
     for (int y = 0; y < kCellHeight; ++y) {
       for (int x = 0; x < kCellWidth; ++x) {
         for (int c = 0; c < 4; ++c) {
@@ -84,7 +71,7 @@ class Sheet {
           for (int d = 0; d < 4; ++d) {
             const int sx = left + 2 * x + d % 2;
             const int sy = top + 2 * y + d / 2;
-            sum += shot[(static_cast<std::size_t>(sy) * kSize.width + sx) * 4 + c];
+            sum += shot[(static_cast<std::size_t>(sy) * kShotSize.width + sx) * 4 + c];
           }
           const std::size_t at = ((static_cast<std::size_t>(row) * kCellHeight + y) * width +
                                   static_cast<std::size_t>(column) * kCellWidth + x) *
@@ -95,9 +82,9 @@ class Sheet {
       }
     }
   }
-  bool Write(const std::string& path) const {
+  bool Write(const OffscreenShots& shots, const std::string& name) const {
     const int rows = (count_ + kSheetColumns - 1) / kSheetColumns;
-    return WritePng(path, kSheetColumns * kCellWidth, rows * kCellHeight, pixels_);
+    return shots.Write(name, kSheetColumns * kCellWidth, rows * kCellHeight, pixels_);
   }
 
  private:
@@ -107,9 +94,8 @@ class Sheet {
 
 class Studio {
  public:
-  Studio(std::filesystem::path out, backend::OffscreenSurface& surface,
-         backend::SceneRenderer& renderer, HeadlessGame& game)
-      : out_(std::move(out)), surface_(surface), renderer_(renderer), game_(game) {
+  Studio(OffscreenShots& shots, backend::SceneRenderer& renderer, HeadlessGame& game)
+      : shots_(shots), renderer_(renderer), game_(game) {
     engine::Engine& engine = game_.Engine();
     engine::SceneObject& ground = engine.CreateObject("Ground");
     ground.SetPosition({0.0f, -0.5f, 0.0f});
@@ -133,22 +119,21 @@ class Studio {
 
   bool Shoot(const std::string& name) {
     game_.Frame();
-    surface_.Clear(0.0f, 0.0f, 0.0f);
-    renderer_.Render(game_.Engine(), kSize);
-    const Pixels pixels = surface_.ReadPixels();
+    shots_.Surface().Clear(0.0f, 0.0f, 0.0f);
+    renderer_.Render(game_.Engine(), kShotSize);
+    const Pixels pixels = shots_.Surface().ReadPixels();
     sheet_.Add(pixels);
-    return WritePng((out_ / (name + ".png")).string(), kSize.width, kSize.height, pixels);
+    return shots_.Write(name, kShotSize.width, kShotSize.height, pixels);
   }
   // The sheet of the shots since the last one.
   bool WriteSheet(const std::string& name) {
-    const bool written = sheet_.Write((out_ / (name + ".png")).string());
+    const bool written = sheet_.Write(shots_, name);
     sheet_ = Sheet();
     return written;
   }
 
  private:
-  std::filesystem::path out_;
-  backend::OffscreenSurface& surface_;
+  OffscreenShots& shots_;
   backend::SceneRenderer& renderer_;
   HeadlessGame& game_;
   engine::SceneObject* camera_ = nullptr;
@@ -238,31 +223,18 @@ void ShootPaintedInLevel(Studio& studio, HeadlessGame& game, int index) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: md_car_screenshots OUTPUT_FOLDER\n";
-    return 2;
+  OffscreenShots shots("md_car_screenshots", argc, argv);
+  if (shots.ExitCode() != 0) {
+    return shots.ExitCode();
   }
-  const std::filesystem::path out = argv[1];
-  std::filesystem::create_directories(out);
-  // A throwaway data folder, so a player's save is never touched.
-  char dataHome[] = "/tmp/md-cars-XXXXXX";
-  if (mkdtemp(dataHome) == nullptr) {
-    return 1;
-  }
-  setenv("XDG_DATA_HOME", dataHome, 1);
-  backend::OffscreenSurface surface;
-  std::string error;
-  if (!surface.Open(kSize, error)) {
-    std::cerr << error << "\n";
-    return 1;
-  }
-  HeadlessGame game(std::filesystem::path(MD_ASSETS_DIR));
+  HeadlessGame& game = shots.Game();
   backend::SceneRenderer renderer;
+  std::string error;
   if (!renderer.Init(error)) {
     std::cerr << error << "\n";
     return 1;
   }
-  Studio studio(out, surface, renderer, game);
+  Studio studio(shots, renderer, game);
   for (int index = 0; index < kCars; ++index) {
     ShootCar(studio, game, index);
   }
@@ -272,6 +244,5 @@ int main(int argc, char** argv) {
   }
   ShootPaintedInLevel(studio, game, kPaintedCar);
   studio.WriteSheet("levels_sheet");
-  std::filesystem::remove_all(dataHome);
   return 0;
 }

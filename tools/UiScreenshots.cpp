@@ -1,52 +1,37 @@
 // Draws every screen of the game's UI off screen and writes each as a PNG, for looking at the
 // menus, panels and house advertisements without playing: md_ui_screenshots OUTPUT_FOLDER.
 // The 3D world is not drawn; a sky colour stands behind the UI. Needs a display (Xvfb will do).
-#include <stdlib.h>
-
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
 
-#include <stb_image_write.h>
-
 #include "app/HeadlessGame.h"
 #include "core/GameManager.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/backend/ui/UiRenderer.h"
-#include "platform/backend/window/OffscreenSurface.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 #include "screens/Dunrik_LevelSelection.h"
+#include "tools/OffscreenShots.h"
 
 namespace {
 
-constexpr backend::FrameSize kSize{1280, 720};
-
 class Shooter {
  public:
-  Shooter(std::filesystem::path out, backend::OffscreenSurface& surface, backend::UiRenderer& ui,
-          HeadlessGame& game)
-      : out_(std::move(out)), surface_(surface), ui_(ui), game_(game) {}
+  Shooter(OffscreenShots& shots, backend::UiRenderer& ui, HeadlessGame& game)
+      : shots_(shots), ui_(ui), game_(game) {}
 
   // Draws a few frames (animations settle) and writes the last one.
   bool Shoot(const std::string& name, int frames = 4) {
     for (int i = 0; i < frames; ++i) {
-      surface_.Clear(0.55f, 0.76f, 0.93f);
+      shots_.Surface().Clear(0.55f, 0.76f, 0.93f);
       // The advertisements play on, as in a window; no game frame runs.
       ads::AdsPackage::Instance().Advance(engine::RealSeconds{HeadlessGame::kFrameSeconds});
-      ui_.Render(game_.Engine(), kSize, HeadlessGame::kFrameSeconds);
+      ui_.Render(game_.Engine(), kShotSize, HeadlessGame::kFrameSeconds);
     }
-    const auto pixels = surface_.ReadPixels();
-    const std::string path = (out_ / (name + ".png")).string();
-    if (stbi_write_png(path.c_str(), kSize.width, kSize.height, 4, pixels.data(),
-                       kSize.width * 4) == 0) {
-      std::cerr << "cannot write " << path << "\n";
-      return false;
-    }
-    std::cout << path << "\n";
-    return true;
+    return shots_.Write(name, kShotSize.width, kShotSize.height, shots_.Surface().ReadPixels());
   }
 
   void Click(const std::string& path) {
@@ -84,8 +69,7 @@ class Shooter {
   }
 
  private:
-  std::filesystem::path out_;
-  backend::OffscreenSurface& surface_;
+  OffscreenShots& shots_;
   backend::UiRenderer& ui_;
   HeadlessGame& game_;
 };
@@ -195,36 +179,21 @@ void ShootAds(Shooter& shot, HeadlessGame& game) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: md_ui_screenshots OUTPUT_FOLDER\n";
-    return 2;
+  OffscreenShots shots("md_ui_screenshots", argc, argv);
+  if (shots.ExitCode() != 0) {
+    return shots.ExitCode();
   }
-  const std::filesystem::path out = argv[1];
-  std::filesystem::create_directories(out);
-  // A throwaway data folder, so a player's save is never touched.
-  char dataHome[] = "/tmp/md-shots-XXXXXX";
-  if (mkdtemp(dataHome) == nullptr) {
-    return 1;
-  }
-  setenv("XDG_DATA_HOME", dataHome, 1);
-  backend::OffscreenSurface surface;
-  std::string error;
-  if (!surface.Open(kSize, error)) {
-    std::cerr << error << "\n";
-    return 1;
-  }
-  const std::filesystem::path assets = std::filesystem::path(MD_ASSETS_DIR);
-  HeadlessGame game(assets);
+  HeadlessGame& game = shots.Game();
   backend::UiRenderer ui;
+  std::string error;
   if (!ui.Init(game.Engine(), error)) {
     std::cerr << error << "\n";
     return 1;
   }
-  Shooter shot(out, surface, ui, game);
+  Shooter shot(shots, ui, game);
   ShootMenus(shot, game);
   ShootSingleLevelSelection(shot, game);
   ShootGameplay(shot, game);
   ShootAds(shot, game);
-  std::filesystem::remove_all(dataHome);
   return 0;
 }
