@@ -4,8 +4,8 @@
 
 #include "app/GameComponents.h"
 #include "core/GameManager.h"
-#include "platform/engine/Collider.h"
 #include "platform/engine/Rigidbody.h"
+#include "tests/fixtures/PhysicsBox.h"
 
 LevelTest::LevelTest() {
   GameManager::ResetInstance();
@@ -32,19 +32,7 @@ engine::SceneObject& LevelTest::Object(const std::string& name, engine::SceneObj
 engine::SceneObject& LevelTest::Box(const std::string& name, glm::vec3 position, glm::vec3 size,
                                     bool trigger, float mass, int layer,
                                     engine::SceneObject* parent) {
-  engine::SceneObject& object = Object(name, parent);
-  object.SetPosition(position);
-  object.layer = layer;
-  auto collider = std::make_unique<engine::Collider>();
-  collider->size = size;
-  collider->isTrigger = trigger;
-  object.AddComponent(std::move(collider));
-  if (mass > 0.0f) {
-    auto body = std::make_unique<engine::Rigidbody>();
-    body->mass = mass;
-    object.AddComponent(std::move(body));
-  }
-  return object;
+  return MakePhysicsBox(Object(name, parent), position, size, trigger, mass, layer);
 }
 
 void LevelTest::Drive(engine::SceneObject& body, glm::vec3 from, glm::vec3 velocity,

@@ -14,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Rigidbody.h"
 #include "tests/fixtures/EngineFixture.h"
+#include "tests/fixtures/PhysicsBox.h"
 
 namespace {
 
@@ -46,19 +47,8 @@ class PhysicsTest : public ::testing::Test {
  protected:
   SceneObject& Box(const std::string& name, glm::vec3 position, glm::vec3 size, bool trigger,
                    float mass = 0.0f, int layer = 0) {
-    SceneObject& object = fixture.Engine().CreateObject(name);
-    object.SetPosition(position);
-    object.layer = layer;
-    auto collider = std::make_unique<Collider>();
-    collider->size = size;
-    collider->isTrigger = trigger;
-    object.AddComponent(std::move(collider));
-    if (mass > 0.0f) {
-      auto body = std::make_unique<engine::Rigidbody>();
-      body->mass = mass;
-      object.AddComponent(std::move(body));
-    }
-    return object;
+    return MakePhysicsBox(fixture.Engine().CreateObject(name), position, size, trigger, mass,
+                          layer);
   }
 
   EngineFixture fixture;
