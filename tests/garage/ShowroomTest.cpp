@@ -135,7 +135,9 @@ TEST_F(ShowroomTest, TheSceneHoldsEveryNamedControlAndAPriceForEveryOption) {
                            "Canvas/PaintWindow/EmmisionColorPicker",
                            "Canvas/PaintWindow/GlossSlider",
                            "Canvas/PaintWindow/ApplyPaint",
-                           "Canvas/PaintWindow/CancelPaint"}) {
+                           "Canvas/PaintWindow/CancelPaint",
+                           "Canvas/ItemsButton",
+                           "Canvas/ItemsWindow/CloseItems"}) {
     EXPECT_NE(harness.Engine().FindByPath(path), nullptr) << path;
   }
   const Dunrik_PlayerSelection& screen = Screen();
