@@ -159,7 +159,7 @@ TEST_F(ShowroomTest, TheSceneHoldsEveryNamedControlAndAPriceForEveryOption) {
   EXPECT_EQ(screen.TexturesPrices.front(), 0);
 }
 
-TEST_F(ShowroomTest, ThePanelsAreOpaqueAndEachSideWindowHidesTheColumnBehindIt) {
+TEST_F(ShowroomTest, ThePanelsAreOpaqueApartAndEachSideWindowHidesTheColumnBehindIt) {
   Open();
   const auto opaque = [this](const std::string& path) {
     const engine::SceneObject* panel = harness.Engine().FindByPath(path);
@@ -174,6 +174,9 @@ TEST_F(ShowroomTest, ThePanelsAreOpaqueAndEachSideWindowHidesTheColumnBehindIt) 
        {"Canvas/InfoPanel", "Canvas/CoinBalance", "Canvas/GemBalance", "Canvas/PriceBadge"}) {
     EXPECT_TRUE(opaque(panel)) << panel;
   }
+  // The requirements of a locked car stand between the info panel and the price badge.
+  EXPECT_LE(rect("Canvas/InfoText").max.y, rect("Canvas/InfoPanel").min.y);
+  EXPECT_GE(rect("Canvas/InfoText").min.y, rect("Canvas/PriceBadge").max.y);
   // A button is drawn on a lip this far below its rectangle.
   constexpr float kLip = 6.0f;
   for (const char* window :
