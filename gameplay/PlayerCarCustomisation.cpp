@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Dunrik_PlayerManager.h"
+#include "core/Dunrik_SaveLoad.h"
 #include "core/GameManager.h"
 #include "core/SaveData.h"
 #include "platform/engine/Engine.h"
@@ -20,7 +21,7 @@ int ChosenCar(engine::Engine& engine) {
   return Dunrik_PlayerManager::Instance(engine).CurrentPlayer(engine.Settings());
 }
 
-const PlayerCarSettings& RecordOf(int car) {
+PlayerCarSettings& RecordOf(int car) {
   return SaveData::Instance().PlayerCarsettings->at(static_cast<std::size_t>(car));
 }
 
@@ -37,8 +38,12 @@ int Owned(int car, std::string_view what, int option, const std::vector<int>& ow
 
 }  // namespace
 
-vehicle::CarCustomisation::Paint PlayerCarCustomisation::ChosenPaint(engine::Engine& engine) {
-  const PlayerCarSettings& record = RecordOf(ChosenCar(engine));
+vehicle::CarCustomisation::Paint PlayerCarCustomisation::ChosenPaint(engine::Engine& engine,
+                                                                     const Paint& factory) {
+  PlayerCarSettings& record = RecordOf(ChosenCar(engine));
+  if (record.TakeFactoryPaint(factory.MainClolor, factory.EmmisionClolor, factory.Shiness)) {
+    Dunrik_SaveLoad::SaveProgress();
+  }
   return {record.MainClolor, record.EmmisionClolor, record.Shiness};
 }
 

@@ -10,7 +10,6 @@
 #include "core/GameSettings.h"
 #include "economy/Dunrik_AdsManager.h"
 #include "garage/CarUnlocks.h"
-#include "garage/PaintColor.h"
 #include "garage/ShowroomCar.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
@@ -28,21 +27,14 @@ void AddIfMissing(std::vector<int>& list, int value) {
   }
 }
 
-// A car never painted holds the save record's first colours, an almost black paint: it takes the
-// paint it leaves the factory with instead, so it is shown, and driven, in its own colours.
+// A car never painted takes the paint its display car, the same model, leaves the factory with.
 void TakeFactoryPaint(PlayerCarSettings& record,
                       const engine::ComponentRef<engine::MeshRenderer>& paint) {
-  const PlayerCarSettings fresh;
-  const bool neverPainted = SameColor(record.MainClolor, fresh.MainClolor) &&
-                            SameColor(record.EmmisionClolor, fresh.EmmisionClolor) &&
-                            record.Shiness == fresh.Shiness;
-  if (!neverPainted || !paint) {
-    return;
+  if (paint) {
+    const engine::Material& factory = paint->material;
+    record.TakeFactoryPaint(factory.GetColor("_Color"), factory.GetColor("_EmissionColor"),
+                            factory.GetFloat("_ReflectionGlossiness"));
   }
-  const engine::Material& factory = paint->material;
-  record.MainClolor = factory.GetColor("_Color");
-  record.EmmisionClolor = factory.GetColor("_EmissionColor");
-  record.Shiness = factory.GetFloat("_ReflectionGlossiness");
 }
 
 void SetInteractable(const engine::ComponentRef<engine::Button>& button, bool interactable) {

@@ -221,7 +221,7 @@ void CarController::SetColor(const engine::Color& C, const engine::Color& E, flo
     if (saved == nullptr) {
       return;
     }
-    chosen = saved->ChosenPaint(GetEngine());
+    chosen = saved->ChosenPaint(GetEngine(), factoryPaint_);
   }
   paint->material.SetColor("_Color", chosen.MainClolor);
   paint->material.SetColor("_EmissionColor", chosen.EmmisionClolor);
@@ -279,6 +279,12 @@ float CarController::SteerRate(float speedKmh) const {
 }
 
 void CarController::OnCreate() {
+  const auto* roles = Owner().GetComponent<CarRoles>();
+  if (const engine::MeshRenderer* paint = roles != nullptr ? roles->PaintRenderer() : nullptr) {
+    const engine::Material& authored = paint->material;
+    factoryPaint_ = {authored.GetColor("_Color"), authored.GetColor("_EmissionColor"),
+                     authored.GetFloat("_ReflectionGlossiness")};
+  }
   SetTyres(true);
 }
 

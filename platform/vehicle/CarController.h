@@ -17,9 +17,10 @@
 // in the physics world only while shown.
 //
 // Looks: when the car is created it calls SetTyres(true) before its vehicle is built, so a car
-// created in a level wears the chosen car's saved paint and drives on its saved wheel set. The
-// roles it reads (CarRoles) are its race statistics', the saved choices the game's installed
-// CarCustomisation; a car with neither keeps its authored looks.
+// created in a level wears the chosen car's saved paint (a car never painted, the paint its model
+// is authored with) and drives on its saved wheel set. The roles it reads (CarRoles) are its race
+// statistics', the saved choices the game's installed CarCustomisation; a car with neither keeps
+// its authored looks.
 #pragma once
 
 #include <array>
@@ -31,6 +32,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/vehicle/CarCustomisation.h"
 #include "platform/vehicle/TunnelGuard.h"
 
 class btRaycastVehicle;
@@ -188,6 +190,8 @@ class CarController : public engine::Component {
   float steerAngle_ = 0.0f;  // smoothed towards the asked steering
   bool handbrake_ = false;
   bool registered_ = false;
+  // Its paint as its template authors it, taken when the car is created, before it is dressed.
+  CarCustomisation::Paint factoryPaint_;
 };
 
 }  // namespace vehicle

@@ -20,8 +20,9 @@ class CarCustomisation {
     float Shiness = 0.0f;
   };
 
-  // Of the car chosen to drive.
-  virtual Paint ChosenPaint(engine::Engine& engine) = 0;
+  // Of the car chosen to drive. factory: the paint the asking car's model is authored with (the
+  // player's car is the chosen car's model), which a chosen car never painted takes as its own.
+  virtual Paint ChosenPaint(engine::Engine& engine, const Paint& factory) = 0;
   // Its fitted wheel set and its chosen logo: owned ones, or 0 with a warning.
   virtual int ChosenWheels(engine::Engine& engine) = 0;
   virtual int ChosenLogo(engine::Engine& engine) = 0;

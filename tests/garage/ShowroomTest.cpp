@@ -1,7 +1,8 @@
 // The shipped showroom: every car stands on its tyres on the platform, which turns on game time
 // and further with the pointer's drag over the room and the right stick; a car that comes on show
 // slides in while the car before it has gone, so there is always a car in view; and the scene
-// holds every control the garage names, with a price for every option of every car.
+// holds every control the garage names, with a price for every option of every car; its panels
+// are opaque and each side window hides the column it opens over.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,8 @@
 #include "garage/CarTurntable.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Rigidbody.h"
 #include "platform/racing/RaceStatistics.h"
 #include "platform/vehicle/CarController.h"
@@ -135,7 +138,9 @@ TEST_F(ShowroomTest, TheSceneHoldsEveryNamedControlAndAPriceForEveryOption) {
                            "Canvas/PaintWindow/EmmisionColorPicker",
                            "Canvas/PaintWindow/GlossSlider",
                            "Canvas/PaintWindow/ApplyPaint",
-                           "Canvas/PaintWindow/CancelPaint"}) {
+                           "Canvas/PaintWindow/CancelPaint",
+                           "Canvas/ItemsButton",
+                           "Canvas/ItemsWindow/CloseItems"}) {
     EXPECT_NE(harness.Engine().FindByPath(path), nullptr) << path;
   }
   const Dunrik_PlayerSelection& screen = Screen();
@@ -152,6 +157,41 @@ TEST_F(ShowroomTest, TheSceneHoldsEveryNamedControlAndAPriceForEveryOption) {
   }
   EXPECT_EQ(screen.WheelsPrices.front(), 0);
   EXPECT_EQ(screen.TexturesPrices.front(), 0);
+}
+
+TEST_F(ShowroomTest, ThePanelsAreOpaqueApartAndEachSideWindowHidesTheColumnBehindIt) {
+  Open();
+  const auto opaque = [this](const std::string& path) {
+    const engine::SceneObject* panel = harness.Engine().FindByPath(path);
+    const auto* image = panel != nullptr ? panel->GetComponent<engine::Image>() : nullptr;
+    return image != nullptr && image->color.a == 1.0f;
+  };
+  const auto rect = [this](const std::string& path) {
+    const engine::SceneObject* object = harness.Engine().FindByPath(path);
+    return object != nullptr ? engine::ScreenRectOf(*object, {1280.0f, 720.0f}) : engine::UiRect{};
+  };
+  for (const char* panel :
+       {"Canvas/InfoPanel", "Canvas/CoinBalance", "Canvas/GemBalance", "Canvas/PriceBadge"}) {
+    EXPECT_TRUE(opaque(panel)) << panel;
+  }
+  // The requirements of a locked car stand between the info panel and the price badge.
+  EXPECT_LE(rect("Canvas/InfoText").max.y, rect("Canvas/InfoPanel").min.y);
+  EXPECT_GE(rect("Canvas/InfoText").min.y, rect("Canvas/PriceBadge").max.y);
+  // A button is drawn on a lip this far below its rectangle.
+  constexpr float kLip = 6.0f;
+  for (const char* window :
+       {"WheelsWindow", "TextureWindow", "PaintWindow", "TryColoursWindow", "ItemsWindow"}) {
+    SCOPED_TRACE(window);
+    const std::string frame = std::string("Canvas/") + window + "/Frame";
+    EXPECT_TRUE(opaque(frame));
+    const engine::UiRect cover = rect(frame);
+    for (const char* behind : {"Canvas/InfoPanel", "Canvas/PlayBtn", "Canvas/Drive"}) {
+      const engine::UiRect hidden = rect(behind);
+      EXPECT_GT(hidden.Size().x, 0.0f) << behind;
+      EXPECT_TRUE(cover.Contains(hidden.max) && cover.Contains({hidden.min.x, hidden.min.y - kLip}))
+          << behind;
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // A car's own looks from the saved customisation, read through a stand-in for the game's
 // reading: SetColor paints a garage display car with its arguments and any other car with the
-// chosen car's paint, SetTyres shows and moves the saved or the garage's wheel set on a car
-// driven by the player, a car created in a level is dressed so before it drives, its logo is
-// the chosen one, and an option the car does not have gives option 0 with a warning.
+// chosen car's paint (handing over its model's own paint for a chosen car never painted),
+// SetTyres shows and moves the saved or the garage's wheel set on a car driven by the player, a
+// car created in a level is dressed so before it drives, its logo is the chosen one, and an
+// option the car does not have gives option 0 with a warning.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +24,10 @@ using engine::LogLevel;
 
 class SavedLooks final : public vehicle::CarCustomisation {
  public:
-  Paint ChosenPaint(engine::Engine& /*engine*/) override { return paint; }
+  Paint ChosenPaint(engine::Engine& /*engine*/, const Paint& given) override {
+    factory = given;
+    return paint;
+  }
   int ChosenWheels(engine::Engine& /*engine*/) override { return wheels; }
   int ChosenLogo(engine::Engine& /*engine*/) override { return logo; }
   int GarageWheels() override { return garageWheels; }
@@ -32,6 +36,7 @@ class SavedLooks final : public vehicle::CarCustomisation {
   int wheels = 2;
   int logo = 3;
   int garageWheels = 1;
+  Paint factory;  // as the last car that asked handed it over
 };
 
 struct PaintOnCar {
@@ -116,6 +121,12 @@ TEST_F(CarControllerLooksTest, SetColorUsesItsArgumentsOnlyOnAGarageDisplayCar) 
   EXPECT_EQ(Paint(driven), Saved(saved.paint)) << "the chosen car's saved paint, not the arguments";
   driven.GetComponent<CarController>()->SetColor();
   EXPECT_EQ(Paint(driven), Saved(saved.paint));
+
+  SceneObject& cold = Engine().CreateObject("Cold");
+  cold.SetActive(false);
+  const engine::Template* source = Engine().Assets().LoadTemplate("Cars/PlayerCar0");
+  EXPECT_EQ(Saved(saved.factory), Paint(*Engine().Instantiate(*source, &cold)))
+      << "the factory paint a car hands over is its model's, not the paint laid over it";
 }
 
 TEST_F(CarControllerLooksTest, ACarWithoutRolesPaintOrASavedReadingKeepsItsAuthoredLooks) {
