@@ -251,6 +251,8 @@ void BM_GarageFrame(benchmark::State& state) {
   }
   TempDataDir dataDir;
   HeadlessGame game(MD_ASSETS_DIR);
+  // A player past the garage's tutorial, whose steps would cover the paint button.
+  game.Engine().Settings().SetInt("GarageTutorial", 1);
   WindowRun window(game);
   WindowRun::Options options;
   options.window.vsync = false;
