@@ -254,18 +254,19 @@ TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusTheGarageAndTheLe
   const Picture& garage = steps.at("tutorial-garage");
   EXPECT_GT(ShareIn(garage, 0.37f, 0.66f, 0.385f, 0.7f, IsRing), 0.2) << "a ring round Garage";
   EXPECT_LT(ShareIn(garage, 0.356f, 0.52f, 0.37f, 0.56f, IsRing), 0.1) << "not round Play then";
-  // Each garage step's ring, on a band of it, and on no other step's control then.
+  // Each garage step's ring, on a strip beside its control as wide as the ring breathes, and on
+  // no other step's control then.
   struct Band {
     const char* shot;
     float x0, y0, x1, y1;
   };
   const Band bands[] = {
-      {"tutorial-garage-next", 0.581f, 0.458f, 0.591f, 0.542f},          // left of NextBtn
-      {"tutorial-garage-locked", 0.703f, 0.647f, 0.938f, 0.661f},        // above BuyButton
-      {"tutorial-garage-own-car", 0.003f, 0.458f, 0.013f, 0.542f},       // left of PrevBtn
-      {"tutorial-garage-paint", 0.047f, 0.858f, 0.156f, 0.872f},         // above PaintButton
-      {"tutorial-garage-colours", 0.703f, 0.194f, 0.938f, 0.208f},       // above the body colour
-      {"tutorial-garage-close-paint", 0.978f, 0.833f, 0.986f, 0.903f}};  // right of Cancel
+      {"tutorial-garage-next", 0.5781f, 0.4583f, 0.5906f, 0.5417f},          // left of NextBtn
+      {"tutorial-garage-locked", 0.7031f, 0.6361f, 0.9375f, 0.6583f},        // above BuyButton
+      {"tutorial-garage-own-car", 0.0813f, 0.4583f, 0.0938f, 0.5417f},       // right of PrevBtn
+      {"tutorial-garage-paint", 0.0547f, 0.8444f, 0.1484f, 0.8667f},         // above PaintButton
+      {"tutorial-garage-colours", 0.7031f, 0.1861f, 0.9219f, 0.2083f},       // above the colours
+      {"tutorial-garage-close-paint", 0.9781f, 0.8417f, 0.9906f, 0.8972f}};  // right of Cancel
   for (const Band& shot : bands) {
     SCOPED_TRACE(shot.shot);
     for (const Band& band : bands) {
