@@ -295,7 +295,9 @@ TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusTheGarageAndTheLe
   const Picture menu = Shot("second-menu");
   EXPECT_GT(MeanDifference(play, menu), 8.0) << "the tutorial dimmed the menu";
   EXPECT_LT(ShareIn(menu, 0.356f, 0.52f, 0.37f, 0.56f, IsRing), 0.1) << "no ring";
-  Shot("second-garage");
+  const Band& next = bands[0];
+  EXPECT_LT(ShareIn(Shot("second-garage"), next.x0, next.y0, next.x1, next.y1, IsRing), 0.1)
+      << "no ring round NextBtn on the second visit";
   Shot("second-level-selection");
   Shot("second-level");
 }
