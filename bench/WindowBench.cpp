@@ -231,6 +231,8 @@ BENCHMARK(BM_BusiestLevelFramePaintedCar)
 void BM_GarageFrame(benchmark::State& state) {
   TempDataDir dataDir;
   HeadlessGame game(MD_ASSETS_DIR);
+  // A player past the garage's tutorial, whose steps would cover the paint button.
+  game.Engine().Settings().SetInt("GarageTutorial", 1);
   WindowRun window(game);
   if (!OpenBenchWindow(state, window)) {
     return;

@@ -17,12 +17,22 @@ void ButtonTutorial::OnCreate() {
 }
 
 void ButtonTutorial::CheckIfHappening() {
-  if (Attach()) {
+  if (!Attach()) {
+    engine::LogError("The tutorial step '" + Owner().Path() + "' has no button at '" + btn +
+                     "'; it ends at once");
+    CompleteTutorial();
     return;
   }
-  engine::LogError("The tutorial step '" + Owner().Path() + "' has no button at '" + btn +
-                   "'; it ends at once");
-  CompleteTutorial();
+  if (!CanBePressed()) {
+    engine::LogWarning("The tutorial step '" + Owner().Path() + "' points at '" + btn +
+                       "', which cannot be pressed; it ends at once");
+    CompleteTutorial();
+  }
+}
+
+bool ButtonTutorial::CanBePressed() const {
+  const engine::Button* button = button_.Get();
+  return button != nullptr && button->Owner().ActiveInHierarchy() && button->interactable;
 }
 
 bool ButtonTutorial::Attach() {

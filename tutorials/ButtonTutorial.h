@@ -1,8 +1,10 @@
 // A tutorial step that ends when its button is clicked. The button is named by its path and
 // found when the step is first shown, or on its first frame (a list entry that its screen makes
 // when it starts is there by then); the handler attached to it completes this step only, and
-// only while it is current. A step whose button is not there on its first frame ends then, with
-// an error line, so a sequence never waits on a button that cannot be pressed.
+// only while it is current. As the step's spotlight lets no other control take a press, the step
+// never waits on a button that cannot be pressed: one whose button is not there on its first
+// frame ends then, with an error line, and one whose button is hidden or not interactable in a
+// frame while it is current (browsing on from the last car) ends then, with a warning.
 #pragma once
 
 #include <string>
@@ -28,6 +30,8 @@ class ButtonTutorial : public Tutorial {
  private:
   // Finds the button and attaches the handler, once; false when there is no button there.
   bool Attach();
+  // The attached button is shown and interactable.
+  bool CanBePressed() const;
 
   engine::ComponentRef<engine::Button> button_;
 };

@@ -1,8 +1,9 @@
 // The shipped tutorials as a new player meets them, headless: the main menu's (the garage, the
-// store, the daily reward, the help, Play) and the level selection's steps point at their controls
-// one after another and let only the control a step asks for take a press, each counted once done
-// and not shown on the next start; the help replays them; every sequence is counted under a
-// name the test fixtures know.
+// store, the daily reward, the help, Play), the garage's (browse to a locked car, its buy control
+// explained, back to the own car, paint, the colours, Cancel) and the level selection's steps
+// point at their controls one after another and let only the control a step asks for take a
+// press, each counted once done and not shown on the next start; the help replays them; every
+// sequence is counted under a name the test fixtures know.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Dunrik_PlayerManager.h"
 #include "core/GameManager.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/Log.h"
@@ -98,6 +100,69 @@ TEST_F(ShippedTutorialsTest, TheLevelSelectionPointsAtALockedLevelAndItsVideoThe
   EXPECT_FALSE(harness.IsShown("Canvas/LevelSelectionTutorial"));
 }
 
+TEST_F(ShippedTutorialsTest, TheGarageBrowsesToALockedCarThenPaintsTheOwnCarAndClosesThePaint) {
+  Open("PlayerSelection");
+  EXPECT_EQ(Pointed(), "Canvas/NextBtn");
+  harness.PressBack();
+  EXPECT_EQ(harness.Engine().ActiveSceneName(), "MainMenu") << "the back key still leaves";
+  Open("PlayerSelection");
+  EXPECT_EQ(Pointed(), "Canvas/NextBtn") << "a run left unfinished starts over";
+  for (const char* control : {"Canvas/Back", "Canvas/PaintButton", "Canvas/Drive"}) {
+    EXPECT_EQ(Click(control), Covered(control));
+  }
+  ASSERT_EQ(Click("Canvas/NextBtn"), "");
+  EXPECT_EQ(harness.TextAt("Canvas/CarName"), "Arrow");
+  EXPECT_EQ(harness.TextAt("Canvas/PriceBadge/currencyRequired"), "2500");
+  EXPECT_EQ(Pointed(), "Canvas/BuyButton") << "a new player's coins buy no car: explained";
+  EXPECT_EQ(Click("Canvas/BuyButton"), Covered("Canvas/BuyButton"));
+  EXPECT_FALSE(harness.IsShown("Canvas/ConfirmationPanel"));
+  harness.Game().Wait(5.1);
+  EXPECT_EQ(Pointed(), "Canvas/PrevBtn");
+  ASSERT_EQ(Click("Canvas/PrevBtn"), "");
+  EXPECT_EQ(harness.TextAt("Canvas/CarName"), "Zippy");
+  EXPECT_EQ(Pointed(), "Canvas/PaintButton");
+  ASSERT_EQ(Click("Canvas/PaintButton"), "");
+  EXPECT_TRUE(harness.IsShown("Canvas/PaintWindow"));
+  EXPECT_EQ(Pointed(), "Canvas/PaintWindow/MainColorPicker") << "the colours, to try";
+  EXPECT_FALSE(engine::Spotlight::Covers(
+      harness.Engine(), *harness.Engine().FindByPath("Canvas/PaintWindow/MainColorPicker")))
+      << "the body colour takes the pointer";
+  EXPECT_EQ(Click("Canvas/PaintWindow/CancelPaint"), Covered("Canvas/PaintWindow/CancelPaint"));
+  harness.Game().Wait(5.1);
+  EXPECT_EQ(Pointed(), "Canvas/PaintWindow/CancelPaint");
+  EXPECT_EQ(Count("GarageTutorial"), 0);
+  // The back key closes the panel as its Cancel does, which ends the step.
+  harness.PressBack();
+  EXPECT_FALSE(harness.IsShown("Canvas/PaintWindow"));
+  EXPECT_EQ(harness.Engine().ActiveSceneName(), "PlayerSelection");
+  EXPECT_EQ(Count("GarageTutorial"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Info, "You Have Completed All Tutorials"), 1);
+  EXPECT_EQ(Pointed(), "");
+  EXPECT_EQ(Click("Canvas/WheelsButton"), "") << "the garage is the player's";
+
+  harness.Relaunch();
+  Open("PlayerSelection");
+  EXPECT_FALSE(harness.IsShown("Canvas/GarageTutorial")) << "not on the next visit";
+  EXPECT_EQ(Click("Canvas/PaintButton"), "");
+}
+
+TEST_F(ShippedTutorialsTest, AGarageOpenedOnTheLastCarPassesOverBrowsingOnAndStillEnds) {
+  // A player who replays the tutorials after choosing the sports car.
+  Dunrik_PlayerManager::Instance(harness.Engine()).UnlockPlayer(4);
+  harness.Engine().Settings().SetInt("CurrentPlayer", 4);
+  Open("PlayerSelection");
+  ASSERT_EQ(harness.TextAt("Canvas/CarName"), "Blaze");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                           "The tutorial step 'Canvas/GarageTutorial/NextCar' points at "
+                           "'Canvas/NextBtn', which cannot be pressed; it ends at once"));
+  harness.Game().Wait(5.1);
+  EXPECT_EQ(Pointed(), "Canvas/PrevBtn");
+  ASSERT_EQ(Click("Canvas/PrevBtn"), "");
+  harness.Game().Wait(5.1);
+  EXPECT_EQ(Count("GarageTutorial"), 1) << "no step waits on a control that cannot be pressed";
+  EXPECT_EQ(Click("Canvas/Back"), "");
+}
+
 TEST_F(ShippedTutorialsTest, TheHelpExplainsEveryDeviceAndReplaysTheScreensTutorials) {
   MarkTutorialsSeen(harness.Engine().Settings());
   Open("MainMenu");
@@ -110,6 +175,7 @@ TEST_F(ShippedTutorialsTest, TheHelpExplainsEveryDeviceAndReplaysTheScreensTutor
   ASSERT_EQ(Click("Canvas/HelpScreen/Replay"), "");
   EXPECT_FALSE(harness.IsShown("Canvas/HelpScreen"));
   EXPECT_EQ(Count("MainMenuTutorial"), 0);
+  EXPECT_EQ(Count("GarageTutorial"), 0);
   EXPECT_EQ(Count("LevelSelectionTutorial"), 0);
   EXPECT_EQ(Count("DrivingLesson"), 1) << "the lesson is the level's, not a screen's";
   EXPECT_EQ(Pointed(), "Canvas/Garage") << "the menu's own starts over at once";

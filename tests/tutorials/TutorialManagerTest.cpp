@@ -2,7 +2,7 @@
 // by its button's click or its time, the completed runs counted in the settings store under the
 // sequence's name until its frequency, and the two faults mended: a button's handler that
 // stayed attached after its step, and an explained step that became current again without
-// ending.
+// ending; a step whose button cannot be pressed does not hold the screen.
 #include "tutorials/TutorialManager.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +200,32 @@ TEST_F(TutorialManagerTest, AStepWhoseButtonIsNotThereEndsOnItsFirstFrameSayingS
   EXPECT_TRUE(log.Contains(LogLevel::Error,
                            "The tutorial step 'Tutorial/Missing' has no button at "
                            "'Canvas/Nowhere'; it ends at once"));
+  EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(TutorialManagerTest, AStepWhoseButtonCannotBePressedEndsThenSayingSo) {
+  engine::Button& next = AddButton("Next");
+  engine::Button& paint = AddButton("Paint");
+  AddButtonStep("Browse", "Next");
+  AddButtonStep("Dress", "Paint");
+  engine::Button& play = AddButton("Play");
+  AddButtonStep("Last", "Play");
+  next.SetInteractable(false);
+  Show();
+  EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                           "The tutorial step 'Tutorial/Browse' points at 'Next', which cannot "
+                           "be pressed; it ends at once"));
+  EXPECT_EQ(Current(), "Dress");
+  fixture.Frame();
+  EXPECT_EQ(Current(), "Dress") << "its button can be pressed: it waits";
+  paint.Owner().SetActive(false);
+  fixture.Frame();
+  EXPECT_EQ(Current(), "Last") << "a button hidden while its step is up ends the step too";
+  EXPECT_EQ(log.Count(LogLevel::Warning,
+                      "The tutorial step 'Tutorial/Dress' points at 'Paint', which cannot be "
+                      "pressed; it ends at once"),
+            1);
+  play.Press();
   EXPECT_EQ(Count(), 1);
 }
 

@@ -92,20 +92,23 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusAndTheLessonByKeysAndOnlyOnce) {
+TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusTheGarageAndTheLessonOnlyOnce) {
   const GameBinaryRun first = RunScript("TutorialsFirstVisit.script");
   if (NoWindow(first)) {
     GTEST_SKIP() << first.err;
   }
   ASSERT_EQ(first.exitCode, 0) << first.err;
   EXPECT_EQ(first.err.find("[error]"), std::string::npos) << first.err;
-  EXPECT_EQ(Occurrences(first.err, "[info] You Have Completed All Tutorials"), 2u)
-      << "the menu's and the level selection's";
+  EXPECT_EQ(Occurrences(first.err, "[info] You Have Completed All Tutorials"), 3u)
+      << "the menu's, the garage's and the level selection's";
 
   std::map<std::string, ScreenshotPicture> steps;
   for (const char* name :
        {"tutorial-garage", "tutorial-store", "tutorial-daily-reward", "tutorial-help",
-        "tutorial-play", "tutorial-locked-level", "tutorial-watch-ad", "tutorial-first-level"}) {
+        "tutorial-play", "tutorial-garage-next", "tutorial-garage-locked",
+        "tutorial-garage-own-car", "tutorial-garage-paint", "tutorial-garage-colours",
+        "tutorial-garage-close-paint", "tutorial-locked-level", "tutorial-watch-ad",
+        "tutorial-first-level"}) {
     SCOPED_TRACE(name);
     ScreenshotPicture picture = Shot(name);
     ASSERT_EQ(picture.width, 1280);
@@ -120,6 +123,30 @@ TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusAndTheLessonByKey
   const ScreenshotPicture& garage = steps.at("tutorial-garage");
   EXPECT_GT(ShareIn(garage, 0.37f, 0.66f, 0.385f, 0.7f, IsRing), 0.2) << "a ring round Garage";
   EXPECT_LT(ShareIn(garage, 0.356f, 0.52f, 0.37f, 0.56f, IsRing), 0.1) << "not round Play then";
+  // Each garage step's ring, on a strip beside its control as wide as the ring breathes, and on
+  // no other step's control then.
+  struct Band {
+    const char* shot;
+    float x0, y0, x1, y1;
+  };
+  const Band bands[] = {
+      {"tutorial-garage-next", 0.5781f, 0.4583f, 0.5906f, 0.5417f},          // left of NextBtn
+      {"tutorial-garage-locked", 0.7031f, 0.6361f, 0.9375f, 0.6583f},        // above BuyButton
+      {"tutorial-garage-own-car", 0.0813f, 0.4583f, 0.0938f, 0.5417f},       // right of PrevBtn
+      {"tutorial-garage-paint", 0.0547f, 0.8444f, 0.1484f, 0.8667f},         // above PaintButton
+      {"tutorial-garage-colours", 0.7031f, 0.1861f, 0.9219f, 0.2083f},       // above the colours
+      {"tutorial-garage-close-paint", 0.9781f, 0.8417f, 0.9906f, 0.8972f}};  // right of Cancel
+  for (const Band& shot : bands) {
+    SCOPED_TRACE(shot.shot);
+    for (const Band& band : bands) {
+      const double ring = ShareIn(steps.at(shot.shot), band.x0, band.y0, band.x1, band.y1, IsRing);
+      if (&band == &shot) {
+        EXPECT_GT(ring, 0.2) << "a ring round its control";
+      } else {
+        EXPECT_LT(ring, 0.1) << "none round " << band.shot << "'s";
+      }
+    }
+  }
   for (const char* name : {"lesson-accelerate", "lesson-steer", "lesson-reverse",
                            "lesson-handbrake", "lesson-nitro", "lesson-gate", "lesson-done"}) {
     Shot(name);
@@ -130,13 +157,16 @@ TEST_F(WindowPlayThroughTest, ANewPlayerIsGuidedThroughTheMenusAndTheLessonByKey
   EXPECT_EQ(second.err.find("[error]"), std::string::npos) << second.err;
   EXPECT_EQ(second.err.find("You Have Completed All Tutorials"), std::string::npos);
   for (const char* hidden :
-       {"Canvas/MainMenuTutorial  hidden", "Canvas/LevelSelectionTutorial  hidden",
-        "DrivingLesson/Messages/MsgPanel  hidden"}) {
+       {"Canvas/MainMenuTutorial  hidden", "Canvas/GarageTutorial  hidden",
+        "Canvas/LevelSelectionTutorial  hidden", "DrivingLesson/Messages/MsgPanel  hidden"}) {
     EXPECT_NE(second.out.find(hidden), std::string::npos) << hidden;
   }
   const ScreenshotPicture menu = Shot("second-menu");
   EXPECT_GT(MeanDifference(play, menu), 8.0) << "the tutorial dimmed the menu";
   EXPECT_LT(ShareIn(menu, 0.356f, 0.52f, 0.37f, 0.56f, IsRing), 0.1) << "no ring";
+  const Band& next = bands[0];
+  EXPECT_LT(ShareIn(Shot("second-garage"), next.x0, next.y0, next.x1, next.y1, IsRing), 0.1)
+      << "no ring round NextBtn on the second visit";
   Shot("second-level-selection");
   Shot("second-level");
 }
