@@ -25,23 +25,23 @@ bool IsTime(const Json& value) {
   return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() > 0.0;
 }
 
-// One record of the file, or the reason it is not one.
-std::optional<LevelRecord> ReadRecord(const Json& entry, std::string& error) {
+// One record of the file, or the reason it is not one. The reason names the record by its place
+// in the list, never by its text: a damaged or forged file may hold anything.
+std::optional<LevelRecord> ReadRecord(const Json& entry, std::size_t index, std::string& error) {
+  const std::string where = "record " + std::to_string(index + 1);
   if (!entry.is_object() || !entry.contains("mode") || !entry["mode"].is_string() ||
       entry["mode"].get<std::string>().empty()) {
-    error = "a record has no mode";
+    error = where + " has no mode";
     return std::nullopt;
   }
   LevelRecord record;
   record.mode = entry["mode"].get<std::string>();
   if (!entry.contains("level") || !entry["level"].is_number_integer() ||
       entry["level"].get<long long>() < 1 || entry["level"].get<long long>() > 1000000) {
-    error = "a record of mode " + record.mode + " has no level from 1 up";
+    error = where + " has no level from 1 up";
     return std::nullopt;
   }
   record.level = entry["level"].get<int>();
-  const std::string where =
-      "the record of " + record.mode + " level " + std::to_string(record.level);
   if (!entry.contains("best") || !IsTime(entry["best"])) {
     error = where + " has no best time above 0";
     return std::nullopt;
@@ -98,13 +98,14 @@ std::optional<std::vector<LevelRecord>> LevelRecords::Read(std::string_view text
     return std::nullopt;
   }
   LevelRecords read;
-  for (const Json& entry : root["records"]) {
-    std::optional<LevelRecord> record = ReadRecord(entry, error);
+  const Json& list = root["records"];
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    std::optional<LevelRecord> record = ReadRecord(list[i], i, error);
     if (!record) {
       return std::nullopt;
     }
     if (read.Find(record->mode, record->level) != nullptr) {
-      error = "two records of " + record->mode + " level " + std::to_string(record->level);
+      error = "record " + std::to_string(i + 1) + " is a second one of its level";
       return std::nullopt;
     }
     read.records_.push_back(std::move(*record));

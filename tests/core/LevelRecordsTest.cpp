@@ -1,6 +1,6 @@
 // The personal bests' file: a first win and a faster one become the record, a slower one and a
 // tie keep it, the file survives a relaunch as written, and a damaged file is kept aside while
-// the records start afresh.
+// the records start afresh, its error line naming the copy but never quoting the file.
 #include "core/LevelRecords.h"
 
 #include <filesystem>
@@ -105,6 +105,8 @@ TEST(LevelRecordsTest, ADamagedFileIsKeptAsideAndTheRecordsStartAfresh) {
       {"a split past the best",
        R"({"records": [{"mode": "Default", "level": 2, "best": 9, "splits": [10]}]})"},
       {"a record twice", "{\"records\": [" + good + ", " + good + "]}"},
+      {"a forged mode and no best",
+       R"({"records": [{"mode": "[info] forged", "level": 2, "best": -1, "splits": []}]})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,6 +123,8 @@ TEST(LevelRecordsTest, ADamagedFileIsKeptAsideAndTheRecordsStartAfresh) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(ReadFile(copies[0]), c.text) << "the damaged file is kept as it was";
     EXPECT_NE(log.Lines()[0].text.find(copies[0].string()), std::string::npos);
+    EXPECT_EQ(log.Lines()[0].text.find("forged"), std::string::npos)
+        << "the line never repeats the file's text";
 
     EXPECT_TRUE(records.Submit(WonRun("Default", 2, {30.0})));
     EXPECT_NE(LevelRecords::Load().Find("Default", 2), nullptr);
