@@ -22,6 +22,7 @@
 #include "gameplay/ItemsBriefing.h"
 #include "gameplay/LevelHud.h"
 #include "gameplay/LevelInstruction.h"
+#include "gameplay/LevelStakes.h"
 #include "gameplay/Lights.h"
 #include "gameplay/NitroBoost.h"
 #include "gameplay/NumberCounter.h"
@@ -141,6 +142,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &ArmorGuard::StaticType(),
            &PoliceStinger::StaticType(),
            &ItemsBriefing::StaticType(),
+           &LevelStakes::StaticType(),
            &engine::Camera::StaticType(),
            &racing::RaceManager::StaticType(),
            &racing::AIDriver::StaticType(),

@@ -1,11 +1,12 @@
 // The game in its window on a display (in CI and on a developer's machine without one: Xvfb with
 // Mesa's software renderer). Goals: frames of the busiest level at 1280x720 in a median under
 // 8 ms and a 99th percentile under 16.7 ms, with the CPU time of the game update, the physics
-// and the rendering reported apart, also with the player's car painted to glow; the first frame
-// presented under 150 ms after launch; a play-through from the splash screen to a won level under
-// 150 MB of peak memory; the garage's frames, the car turning and the colour picker dragged, in a
-// median under 5 ms and a 99th percentile under 8 ms. Each benchmark skips itself without a
-// display.
+// and the rendering reported apart, also with the player's car painted to glow, and the busiest
+// timed level with gates from its first gate on, with and without the HUD's splits;
+// the first frame presented under 150 ms after launch; a play-through from the splash screen to a
+// won level under 150 MB of peak memory; the garage's frames, the car turning and the colour
+// picker dragged, in a median under 5 ms and a 99th percentile under 8 ms. Each benchmark skips
+// itself without a display.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -27,10 +28,12 @@
 #include "core/Dunrik_PlayerManager.h"
 #include "core/Dunrik_SaveLoad.h"
 #include "core/GameManager.h"
+#include "core/LevelRecords.h"
 #include "core/ModeTypes.h"
 #include "core/SaveData.h"
 #include "gameplay/Autopilot.h"
 #include "gameplay/Dunrik_GameController.h"
+#include "gameplay/LevelHud.h"
 #include "platform/engine/ColorPicker.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/MeshRenderer.h"
@@ -112,8 +115,9 @@ int ShownMeshes(engine::Engine& engine) {
   return meshes;
 }
 
-// The shipped level with the most shown meshes once it is set up, found without a window.
-Level BusiestLevel() {
+// The shipped level (of the timed ones with gates on the way, when asked) with the most shown
+// meshes once it is set up, found without a window.
+Level BusiestLevel(bool timedWithGates) {
   std::vector<Level> levels;
   {
     HeadlessGame game(MD_ASSETS_DIR);
@@ -122,7 +126,10 @@ Level BusiestLevel() {
     for (const GameModesData& mode : controller->gameModes) {
       const auto name = engine::EnumNames<ModeTypes>::kNames[static_cast<int>(mode.modeType)];
       for (int number = 1; number <= static_cast<int>(mode.levels.size()); ++number) {
-        levels.push_back({std::string(name), number});
+        const Level_Data& data = mode.levels[static_cast<std::size_t>(number - 1)];
+        if (!timedWithGates || (data.isTimeBased && data.Objectives.size() >= 2)) {
+          levels.push_back({std::string(name), number});
+        }
       }
     }
   }
@@ -153,14 +160,40 @@ void PaintChosenCar(HeadlessGame& game) {
   Dunrik_SaveLoad::SaveProgress();
 }
 
-// The busiest level's frames behind the autopilot, the player's car painted when asked.
-void MeasureBusiestLevel(benchmark::State& state, bool paintedCar) {
-  // Before the levels are searched, which takes a while.
+// A player's record of the level, slow enough that each gate met shows a split ahead of it: a
+// split a minute for more gates than any level has.
+void RecordLevel(const Level& level) {
+  constexpr int kGates = 12;
+  LevelRecord record{level.mode, level.number, 60.0 * kGates, {}};
+  for (int gate = 1; gate <= kGates; ++gate) {
+    record.splitSeconds.push_back(60.0 * gate);
+  }
+  LevelRecords().Submit(record);
+}
+
+struct Variant {
+  bool paintedCar = false;
+  // The busiest timed level with gates instead of the busiest of all (a race, which keeps no
+  // record), with the player's record of it, measured from its first gate.
+  bool fromFirstSplit = false;
+  bool splitDrawn = true;  // false: the HUD is left without its split, the rest as it is
+};
+
+// Drives on until the first gate is met and its split comes up; false when none comes in a minute.
+bool DriveToFirstSplit(WindowRun& window, const Dunrik_GameController& controller) {
+  for (int frame = 0; frame < 3600 && !controller.Splits().Last(); ++frame) {
+    window.Frame();
+  }
+  return controller.Splits().Last().has_value();
+}
+
+// The busiest level's frames behind the autopilot, as the variant asks.
+void MeasureBusiestLevel(benchmark::State& state, Variant variant) {
   if (!HasDisplay(state)) {
     return;
   }
   TempDataDir dataDir;
-  const Level level = BusiestLevel();
+  const Level level = BusiestLevel(variant.fromFirstSplit);
   HeadlessGame game(MD_ASSETS_DIR);
   WindowRun window(game);
   // The display's pace without waiting on vsync: each frame advances about 1/60 s of game
@@ -169,12 +202,15 @@ void MeasureBusiestLevel(benchmark::State& state, bool paintedCar) {
     return;
   }
   game.Start("PlayerSelection");
-  if (paintedCar) {
+  if (variant.paintedCar) {
     PaintChosenCar(game);
   }
   engine::SceneObject& holder = game.Engine().CreateObject("PhysicsTimer");
   auto& physics = holder.AddComponent<PhysicsTimer>();
   game.Engine().KeepAcrossScenes(holder);
+  if (variant.fromFirstSplit) {
+    RecordLevel(level);
+  }
   OpenLevel(game, level);
   window.Frames(kWarmUpFrames);
   // The level is held behind its briefing until its OK, typed on real time, is pressed.
@@ -182,11 +218,21 @@ void MeasureBusiestLevel(benchmark::State& state, bool paintedCar) {
     window.Frame();
   }
   Autopilot::Set(true);
+  if (!variant.splitDrawn) {
+    game.Engine().FindByPath("Canvas/HUD/Guide")->GetComponent<LevelHud>()->split = {};
+  }
+  if (variant.fromFirstSplit && !DriveToFirstSplit(window, *Dunrik_GameController::Loaded())) {
+    state.SkipWithError("the autopilot met no gate in a minute");
+    return;
+  }
 
   std::vector<double> frame, update, physicsCpu, scene, ui, swap, process;
+  const engine::SceneObject* split = game.Engine().FindByPath("Canvas/HUD/Guide/Split");
+  int splitFrames = 0;
   for (auto _ : state) {
     const double processBefore = ProcessCpuSeconds();
     window.Frame();
+    splitFrames += split != nullptr && split->ActiveInHierarchy() ? 1 : 0;
     process.push_back((ProcessCpuSeconds() - processBefore) * 1e3);
     const WindowRun::FrameReport& report = window.LastFrame();
     state.SetIterationTime(report.frameSeconds);
@@ -207,10 +253,11 @@ void MeasureBusiestLevel(benchmark::State& state, bool paintedCar) {
   state.counters["swap_ms"] = Percentile(swap, 0.5);
   state.counters["process_cpu_ms"] = Percentile(process, 0.5);
   state.counters["process_cpu_p99_ms"] = Percentile(process, 0.99);
+  state.counters["split_frames"] = splitFrames;
 }
 
 void BM_BusiestLevelFrame(benchmark::State& state) {
-  MeasureBusiestLevel(state, false);
+  MeasureBusiestLevel(state, {});
 }
 BENCHMARK(BM_BusiestLevelFrame)
     ->Iterations(kMeasuredFrames)
@@ -219,9 +266,28 @@ BENCHMARK(BM_BusiestLevelFrame)
 
 // As a player who painted the car drives it: its glow is one more light on every surface near it.
 void BM_BusiestLevelFramePaintedCar(benchmark::State& state) {
-  MeasureBusiestLevel(state, true);
+  MeasureBusiestLevel(state, {.paintedCar = true});
 }
 BENCHMARK(BM_BusiestLevelFramePaintedCar)
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The busiest timed level with gates, as a player who has won it before drives it from its first
+// gate on: each gate met shows its split beside the clock for a few seconds (split_frames counts
+// the frames it is on screen); beside the same drive with the HUD's split left out.
+void BM_TimedLevelFrameWithSplits(benchmark::State& state) {
+  MeasureBusiestLevel(state, {.fromFirstSplit = true});
+}
+BENCHMARK(BM_TimedLevelFrameWithSplits)
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_TimedLevelFrameWithoutSplits(benchmark::State& state) {
+  MeasureBusiestLevel(state, {.fromFirstSplit = true, .splitDrawn = false});
+}
+BENCHMARK(BM_TimedLevelFrameWithoutSplits)
     ->Iterations(kMeasuredFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

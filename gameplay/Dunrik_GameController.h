@@ -20,6 +20,7 @@
 #include "gameplay/GameOver.h"
 #include "gameplay/Game_Dialogues.h"
 #include "gameplay/LevelCompleteUI.h"
+#include "gameplay/LevelSplits.h"
 #include "gameplay/Level_Data.h"
 #include "gameplay/SFX_Objects.h"
 #include "platform/engine/Component.h"
@@ -87,6 +88,8 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   // The briefing (the objective panel) is up after set-up: the game clock stands still behind
   // it, so the car, the rivals and the countdown wait, and the level is not yet being played.
   bool InBriefing() const { return briefing_; }
+  // A timed level's run against the player's best: its splits, and at the win its record.
+  const LevelSplits& Splits() const { return splits_; }
 
   // The level being played, as core reaches it.
   LevelRun& Run() override { return run_; }
@@ -159,8 +162,9 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   // per played level; later calls do nothing. The completion panel's rewarded video runs it.
   void _2XReward();
   // Writes what the level paid into the panel that shows it: the mode-complete panel after the
-  // mode's last playable level, the completion panel otherwise. The time row is shown on a timed
-  // level only, the place row after a passed race only.
+  // mode's last playable level, the completion panel otherwise. The time-left and record rows are
+  // shown on a timed level only, the new-best mark after a run that became the record, the place
+  // row after a passed race only.
   void UpdateLevelCompleteUI();
   void UpdateLevel();
   void ShowAd();
@@ -198,6 +202,9 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   void CountPaid(Items item, int amount);
   // The panel that shows a won level: the mode-complete one after the last playable level.
   const LevelCompleteUI& WonPanelUI() const;
+  void ShowRecord(const LevelCompleteUI& ui) const;
+  // An objective met: its split, and the run's record once it is the last.
+  void CountSplit();
 
   // Run time, in the order of the level controller's fields.
   engine::ObjectRef spawnPoints_;  // the chosen mode's spawn node
@@ -219,6 +226,7 @@ class Dunrik_GameController : public engine::Component, public ActiveLevel {
   int LevelGems_ = 0;
   float LevelTime_ = 0.0f;  // seconds left on the countdown
   std::string racePlace_;   // a passed race's finishing place; empty otherwise
+  LevelSplits splits_;
   // Objectives left, the loss, the countdown's pause switch and the level's state.
   LevelRun run_{[this](int reasonIndex) { OnLevelCheck(reasonIndex); }};
 

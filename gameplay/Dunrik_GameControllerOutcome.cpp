@@ -85,6 +85,9 @@ void Dunrik_GameController::OnLevelCheck(int reasonIndex) {
     return;
   }
   const bool hasObjectives = !Level().Objectives.empty();
+  if (!run_.IsLost()) {
+    CountSplit();
+  }
   if (run_.Objectives() >= 1 && !run_.IsLost()) {
     if (hasObjectives) {
       ActivateFinishPoint();
@@ -113,6 +116,13 @@ void Dunrik_GameController::OnLevelCheck(int reasonIndex) {
   DisableAudio();
   PlayEffect(SFX_Elements.LevelCompleteSFX);
   EndLevel();
+}
+
+void Dunrik_GameController::CountSplit() {
+  splits_.Reach(GetEngine().Time().Now());
+  if (run_.Objectives() == 0) {
+    splits_.Finish();
+  }
 }
 
 void Dunrik_GameController::EndLevel() {

@@ -119,6 +119,25 @@ void Dunrik_GameController::UpdateLevelCompleteUI() {
     ui.placeText->SetText(racePlace_);
   }
   engine::SetShown(ui.placeRow, !racePlace_.empty());
+  ShowRecord(ui);
+}
+
+void Dunrik_GameController::ShowRecord(const LevelCompleteUI& ui) const {
+  const bool timed = splits_.Finished();
+  engine::SetShown(ui.recordRow, timed);
+  engine::SetShown(ui.newBest, timed && splits_.NewBest());
+  if (!timed) {
+    return;
+  }
+  const LevelRecord* before = splits_.Best();
+  const double best =
+      splits_.NewBest() || before == nullptr ? splits_.RunSeconds() : before->bestSeconds;
+  if (ui.runTime) {
+    ui.runTime->SetText(RecordTimeText(splits_.RunSeconds()));
+  }
+  if (ui.bestTime) {
+    ui.bestTime->SetText(RecordTimeText(best));
+  }
 }
 
 void Dunrik_GameController::UpdateLevel() {

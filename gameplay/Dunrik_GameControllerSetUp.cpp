@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "gameplay/LevelInstruction.h"
+#include "gameplay/LevelStakes.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EnumNames.h"
@@ -33,6 +34,7 @@ void Dunrik_GameController::Init() {
     ReturnToLevelSelection();
     return;
   }
+  splits_.Prepare(currentMode_, currentLevel_, Level().isTimeBased);
   InitializeLevel();
   ActivateLevel();
   LevelSpecificDecisions();
@@ -58,6 +60,7 @@ void Dunrik_GameController::StartPlay() {
   GetEngine().Time().SetTimeScale(1.0);
   // The objective count the level is played with (Objectives from now on).
   run_.Begin(static_cast<int>(Level().Objectives.size()));
+  splits_.Begin(GetEngine().Time().Now());
   if (isTimerEnabled_) {
     // The first tick comes in this frame; the repeating call stops when the level ends.
     CallEvery(engine::GameSeconds{0.0}, engine::GameSeconds{1.0}, [this] { GameTimer(); });
@@ -125,6 +128,9 @@ void Dunrik_GameController::InitializeLevel() {
     if (auto* instruction =
             Game_Elements.ObjectivePanel->GetComponentInChildren<LevelInstruction>()) {
       instruction->ShowObjective(level.levelObjective);
+    }
+    if (auto* stakes = Game_Elements.ObjectivePanel->GetComponentInChildren<LevelStakes>()) {
+      stakes->ShowStakes(level, splits_.Best());
     }
   }
   if (level.Objectives.empty()) {

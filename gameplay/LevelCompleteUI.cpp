@@ -8,6 +8,10 @@ const engine::RecordFields<LevelCompleteUI>& LevelCompleteUI::Fields() {
                                  .Field("adRewardType", &LevelCompleteUI::adRewardType)
                                  .Field("timeRow", &LevelCompleteUI::timeRow)
                                  .Field("placeRow", &LevelCompleteUI::placeRow)
-                                 .Field("placeText", &LevelCompleteUI::placeText);
+                                 .Field("placeText", &LevelCompleteUI::placeText)
+                                 .Field("recordRow", &LevelCompleteUI::recordRow)
+                                 .Field("runTime", &LevelCompleteUI::runTime)
+                                 .Field("bestTime", &LevelCompleteUI::bestTime)
+                                 .Field("newBest", &LevelCompleteUI::newBest);
   return fields;
 }

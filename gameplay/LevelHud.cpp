@@ -4,7 +4,9 @@
 #include <string>
 
 #include "gameplay/HudText.h"
+#include "gameplay/SplitStyle.h"
 #include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/racing/RaceManager.h"
 
@@ -53,7 +55,9 @@ const engine::ComponentType& LevelHud::StaticType() {
                                                 .Field("placeText", &H::placeText)
                                                 .Field("lapText", &H::lapText)
                                                 .Field("coinCounter", &H::coinCounter)
-                                                .Field("coinsText", &H::coinsText);
+                                                .Field("coinsText", &H::coinsText)
+                                                .Field("split", &H::split)
+                                                .Field("splitText", &H::splitText);
   return type;
 }
 
@@ -76,6 +80,7 @@ void LevelHud::OnUpdate() {
   ShowSpeed(guide);
   ShowRace(guide);
   ShowCoins();
+  ShowSplit();
 }
 
 void LevelHud::Gather() {
@@ -128,5 +133,15 @@ void LevelHud::ShowCoins() {
   Show(coinCounter, CoinsTotal() > 0);
   if (CoinsTotal() > 0) {
     Write(coinsText, HudText::Coins(CoinsCollected(), CoinsTotal()));
+  }
+}
+
+void LevelHud::ShowSplit() {
+  const std::optional<LevelSplits::Split>& last = controller->Splits().Last();
+  const bool shown = last && GetEngine().Time().Now().value - last->metAt.value < kSplitSeconds;
+  Show(split, shown);
+  if (shown && splitText) {
+    Write(splitText, SplitStyle::Text(*last));
+    splitText->color = SplitStyle::ColorOf(SplitStyle::KindOf(*last));
   }
 }

@@ -1,7 +1,8 @@
 // The HUD of the level being played, on an object under the HUD: every frame it reads the level
 // guide and shows the pointer to the next objective with its distance, the minimap (the player,
 // the next objective, the way there, rivals and police), the speed, in a race the place and
-// lap, and the coins of the level picked up so far. Runs while its object is shown, on every
+// lap, the coins of the level picked up so far and, for a few seconds after an objective of a
+// timed level is met, its split against the player's best. Runs while its object is shown, on every
 // frame (a frozen game clock leaves what it shows unchanged); it gathers the level's coins,
 // police cars, rivals and route once, on the first frame the level is played with the player's
 // car placed. Lives as long as its scene.
@@ -39,6 +40,11 @@ class LevelHud : public engine::Component {
   engine::ComponentRef<engine::Text> lapText;
   engine::ObjectRef coinCounter;  // shown on a level with coins to pick up
   engine::ComponentRef<engine::Text> coinsText;
+  engine::ObjectRef split;  // shown for kSplitSeconds after an objective is met
+  engine::ComponentRef<engine::Text> splitText;
+
+  // Seconds of game time a split stays on screen.
+  static constexpr double kSplitSeconds = 3.0;
 
   // The level's coins: picked up so far, and all of them (0 before the level is played).
   int CoinsCollected() const;
@@ -53,6 +59,7 @@ class LevelHud : public engine::Component {
   void ShowSpeed(const LevelGuide& guide);
   void ShowRace(const LevelGuide& guide);
   void ShowCoins();
+  void ShowSplit();
   // LevelHudMinimap.cpp.
   void FeedMinimap(const LevelGuide& guide);
   void MarkCars(engine::Minimap& map) const;

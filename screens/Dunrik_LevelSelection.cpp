@@ -98,6 +98,7 @@ void Dunrik_LevelSelection::OnStart() {
   flow.HideLoading();
   ScreenFlow::StartScreen(GetEngine());
   PlayableLevels = ModeLevels();
+  records_ = LevelRecords::Load();
   CacheButtons();
   LevelsInit();
 }
@@ -261,6 +262,9 @@ void Dunrik_LevelSelection::InitListButton(engine::Button& button, int index) {
       label->Owner().SetActive(false);
     }
   }
+  if (item != nullptr) {
+    ShowBest(*item, index);
+  }
   button.SetInteractable(false);
   engine::Image* lock = item != nullptr ? item->lockStatus.Get() : nullptr;
   if (lock != nullptr) {
@@ -282,6 +286,18 @@ void Dunrik_LevelSelection::InitListButton(engine::Button& button, int index) {
     }
   } else if (index == unlockedLevels && index < PlayableLevels) {
     InstantiateWatchAd(object, index);
+  }
+}
+
+void Dunrik_LevelSelection::ShowBest(const LevelListItem& item, int index) const {
+  engine::Text* text = item.bestText.Get();
+  if (text == nullptr) {
+    return;
+  }
+  const LevelRecord* record = records_.Find(GameManager::Instance().CurrentMode, index + 1);
+  text->Owner().SetActive(record != nullptr);
+  if (record != nullptr) {
+    text->SetText("Best " + RecordTimeText(record->bestSeconds));
   }
 }
 

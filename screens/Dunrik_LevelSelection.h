@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelRecords.h"
 #include "core/Scenes.h"
 #include "flow/MessagePopup.h"
 #include "flow/ScreenFlow.h"
@@ -92,8 +93,10 @@ class Dunrik_LevelSelection : public engine::Component {
   void WireButtons();
   void InitSingleButton(engine::Button& button, int index);
   void InitListButton(engine::Button& button, int index);
+  void ShowBest(const LevelListItem& item, int index) const;
   engine::Button* ShownButton() const;
   int LevelCount() const;
 
   engine::RoutineId animation_ = 0;
+  LevelRecords records_;  // the personal bests, read once on screen start
 };

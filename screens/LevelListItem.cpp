@@ -6,6 +6,7 @@ const engine::ComponentType& LevelListItem::StaticType() {
   static const engine::ComponentType type =
       engine::ComponentType::Define<LevelListItem>("LevelListItem")
           .RequiredField("lockStatus", &LevelListItem::lockStatus)
-          .RequiredField("nameText", &LevelListItem::nameText);
+          .RequiredField("nameText", &LevelListItem::nameText)
+          .Field("bestText", &LevelListItem::bestText);
   return type;
 }

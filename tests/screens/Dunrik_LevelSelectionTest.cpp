@@ -11,6 +11,7 @@
 #include "core/Dunrik_ModeManager.h"
 #include "core/Dunrik_SaveLoad.h"
 #include "core/GameManager.h"
+#include "core/LevelRecords.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/AppearAnimation.h"
 #include "platform/engine/AudioSource.h"
@@ -479,6 +480,19 @@ TEST_F(Dunrik_LevelSelectionTest, PlayingALevelOutsideTheModeIsRefused) {
   harness.Game().Wait(5.0);
   EXPECT_EQ(harness.Engine().ActiveSceneName(), "LevelSelection");
   EXPECT_EQ(log.Count(LogLevel::Info, kLoadingLine), 0) << "no loading routine started";
+}
+
+TEST_F(Dunrik_LevelSelectionTest, EachLevelWithARecordShowsItsBest) {
+  LevelRecords records;
+  records.Submit(LevelRecord{"Default", 2, 41.26, {41.26}});
+  records.Submit(LevelRecord{"Endless", 4, 12.0, {12.0}});
+  Open(ShowType::list, 5);
+  EXPECT_TRUE(harness.IsShown(LevelPath(ShowType::list, 2) + "/Best"));
+  EXPECT_EQ(harness.TextAt(LevelPath(ShowType::list, 2) + "/Best"), "Best 0:41.3");
+  for (int level : {1, 3, 4, 6}) {
+    EXPECT_FALSE(harness.IsShown(LevelPath(ShowType::list, level) + "/Best"))
+        << "level " << level << " has no record of this mode";
+  }
 }
 
 }  // namespace
