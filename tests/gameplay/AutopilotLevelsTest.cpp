@@ -95,6 +95,8 @@ TEST_P(AutopilotLevelsTest, IsWonWithinItsLength) {
   harness.OpenLevel(shipped.mode, shipped.level);
   Dunrik_GameController& controller = harness.LevelController();
   ASSERT_TRUE(controller.IsPlaying());
+  ASSERT_NE(Races().PlayerCar(), nullptr);
+  ASSERT_EQ(Races().PlayerCar()->Name(), "PlayerCar" + std::to_string(shipped.car));
   const Level_Data& level = controller.Levels().at(static_cast<std::size_t>(shipped.level - 1));
   const double length = level.Minutes * 60 + level.Seconds;
   ASSERT_GT(length, 0.0);
