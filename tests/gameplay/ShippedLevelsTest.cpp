@@ -1,8 +1,8 @@
 // The shipped levels as a player meets them: a new game from the splash screen to a won first
-// level on the autopilot, the race's result panel, the harbour water that ends a run with its
-// reason, the police chase and its cut-scene (which the autopilot continues as a player does),
-// the special delivery's road works and named task, and the first level's direction arrows and
-// coins.
+// level on the autopilot, the race's result panel, the rivals' skill its level names, the harbour
+// water that ends a run with its reason, the police chase and its cut-scene (which the autopilot
+// continues as a player does), the special delivery's road works and named task, and the first
+// level's direction arrows and coins.
 #include <string>
 #include <vector>
 
@@ -27,6 +27,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/racing/AIDriver.h"
 #include "platform/racing/RaceManager.h"
 #include "platform/vehicle/CarController.h"
 #include "tests/fixtures/GameHarness.h"
@@ -153,6 +154,23 @@ TEST_F(ShippedLevelsTest, TheRaceAroundTheBlockSaysThePlaceThenShowsWhatAWinPaid
   EXPECT_EQ(harness.TextAt("Canvas/LevelComplete/Place/Value"), "2nd of 4");
   EXPECT_FALSE(harness.IsShown("Canvas/LevelComplete/Time")) << "the race has no clock";
   EXPECT_EQ(ItemAmount(0), coins + 600);
+}
+
+TEST_F(ShippedLevelsTest, TheRivalsOfARaceDriveWithTheSkillItsLevelNames) {
+  harness.OpenLevel("Endless", 7);
+  const Level_Data& level = harness.LevelController().Levels().at(6);
+  const racing::RaceManager& races =
+      *harness.Engine().FindByPath("RaceKitObject")->GetComponent<racing::RaceManager>();
+  ASSERT_GT(level.RivalSkill, 0.0f);
+  ASSERT_NE(level.RivalSkill, races.aiSkill) << "the level's own, not the kit's";
+  int rivals = 0;
+  for (const SceneObject* car : races.Standings()) {
+    if (car != races.PlayerCar()) {
+      ++rivals;
+      EXPECT_FLOAT_EQ(car->GetComponent<racing::AIDriver>()->skill, level.RivalSkill);
+    }
+  }
+  EXPECT_EQ(rivals, 5);
 }
 
 TEST_F(ShippedLevelsTest, DrivingOffThePierEndsTheHarbourRunWithItsReason) {
