@@ -63,8 +63,8 @@ class RaceManager : public engine::Component {
   int laps = 1;
   // Coins paid per finishing position, entry 0 for the winner.
   std::vector<int> rewards;
-  // The AI racers' skill: below the autopilot's 1, so the autopilot (and a well-driven
-  // player) can win.
+  // The AI racers' skill unless the level hands over its own: below the autopilot's 1, so the
+  // autopilot (and a well-driven player) can win.
   float aiSkill = 0.85f;
   // A racer reaches a waypoint within this many metres of it.
   float waypointRadius = 8.0f;
