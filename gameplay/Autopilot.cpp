@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "gameplay/LevelGuide.h"
+#include "gameplay/Lights.h"
 #include "gameplay/NitroBoost.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
@@ -75,6 +76,7 @@ void Autopilot::OnUpdate() {
   if (!active || controller == nullptr) {
     return;
   }
+  ContinueCutScene();
   racing::AIDriver* driver = Driver(*controller);
   if (driver == nullptr || DriveLesson(*driver)) {
     return;
@@ -125,4 +127,24 @@ NitroBoost* Autopilot::Nitro() {
     }
   }
   return nitro_.Get();
+}
+
+void Autopilot::ContinueCutScene() {
+  if (!continueSought_) {
+    continueSought_ = true;
+    for (const engine::Scene* scene : GetEngine().LoadedScenes()) {
+      scene->ForEach([this](engine::SceneObject& object) {
+        const auto* lights = object.GetComponent<Lights>();
+        engine::SceneObject* fade = lights != nullptr ? lights->Fade.Get() : nullptr;
+        auto* button = fade != nullptr ? fade->GetComponent<engine::Button>() : nullptr;
+        if (button != nullptr && !continue_) {
+          continue_ = engine::ComponentRef<engine::Button>(fade->Ref(), button);
+        }
+      });
+    }
+  }
+  engine::Button* button = continue_.Get();
+  if (button != nullptr && button->Owner().ActiveInHierarchy()) {
+    button->Press();
+  }
 }

@@ -2,8 +2,9 @@
 // player's car through the level being played, along the route in a race, otherwise to the
 // current objective's finish point (the level's route guides it on the way), and hands the
 // car back when switched off. Through a driving lesson it does what the lesson asks on the
-// player's controls (LessonDrill) and drives to the lesson's gate when asked to. Sits on the
-// level controller's object; checks every frame.
+// player's controls (LessonDrill) and drives to the lesson's gate when asked to. A cut-scene
+// that holds the game until its Continue is pressed is continued as a player would, by pressing
+// it once it shows. Sits on the level controller's object; checks every frame.
 #pragma once
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "gameplay/LessonDrill.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 
@@ -43,8 +45,12 @@ class Autopilot : public engine::Component {
   bool DriveLesson(racing::AIDriver& driver);
   // The level's nitro, found once; nullptr in a level without one.
   NitroBoost* Nitro();
+  // Presses the cut-scene's Continue (the Fade of its Lights), looked up once, when it shows.
+  void ContinueCutScene();
 
   std::optional<glm::vec3> destination_;
   LessonDrill drill_;
   engine::ComponentRef<NitroBoost> nitro_;
+  engine::ComponentRef<engine::Button> continue_;
+  bool continueSought_ = false;
 };

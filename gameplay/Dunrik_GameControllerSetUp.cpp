@@ -211,6 +211,9 @@ void Dunrik_GameController::ActivateLevel() {
     engine::SetShown(levelObject, true);
     if (Racemanager) {
       Racemanager->SetRoute(Levels_[i].Route.Get());
+      if (Levels_[i].RivalSkill != 0.0f) {
+        Racemanager->SetRivalSkill(Levels_[i].RivalSkill);
+      }
     }
   }
   const Level_Data& level = Level();

@@ -11,6 +11,7 @@ const engine::RecordFields<Level_Data>& Level_Data::Fields() {
                                  .Field("isTimeBased", &Level_Data::isTimeBased)
                                  .Field("Minutes", &Level_Data::Minutes)
                                  .Field("Seconds", &Level_Data::Seconds)
+                                 .Field("RivalSkill", &Level_Data::RivalSkill)
                                  .Field("GiveReward", &Level_Data::GiveReward)
                                  .Field("RewardLevels", &Level_Data::RewardLevels);
   return fields;

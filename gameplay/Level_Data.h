@@ -1,7 +1,7 @@
 // One authored level of a mode: its objects, the spawn container and the route it hands the
-// racing kit, the objective text, items, objectives in order, the countdown and the reward
-// bands. Plain authored data; a level without its spawn container or route fails the scene's
-// load.
+// racing kit, the objective text, items, objectives in order, the countdown, the reward bands
+// and the rivals' skill in a race. Plain authored data; a level without its spawn container or
+// route fails the scene's load.
 #pragma once
 
 #include <string>
@@ -26,6 +26,8 @@ struct Level_Data {
   // The countdown's length; also the base of the reward bands, timed or not.
   int Minutes = 0;
   int Seconds = 0;
+  // The rivals' skill in a race (the racing kit's AIDriver skill); 0: the race kit's aiSkill.
+  float RivalSkill = 0.0f;
   bool GiveReward = false;
   std::vector<Reward_Data> RewardLevels;
 

@@ -50,7 +50,7 @@ class AIDriver : public engine::Component {
   float TargetSpeedKmh() const { return targetSpeedKmh_; }
 
   // Authored. The race manager adds a switched-off driver to the player's car (the autopilot)
-  // and a driving one with its aiSkill to each rival.
+  // and a driving one with the race's RivalSkill to each rival.
   bool driving = true;
   // Scales every target speed and the throttle; rivals sit a little below the autopilot's 1.
   float skill = 1.0f;

@@ -43,6 +43,14 @@ void RaceManager::SetPlayerCar(const engine::Template* car) {
   playerCar_ = car;
 }
 
+void RaceManager::SetRivalSkill(float skill) {
+  if (!(skill > 0.0f && skill <= 1.0f)) {
+    engine::LogError("Race manager: a rivals' skill lies in (0, 1]; the rivals keep aiSkill");
+    return;
+  }
+  rivalSkill_ = skill;
+}
+
 void RaceManager::SetRaceResultHandler(std::function<void(int position)> handler) {
   onRaceResult_ = std::move(handler);
 }
@@ -155,7 +163,7 @@ void RaceManager::PlaceRivals(const engine::SceneObject& container) {
     }
     RaceStatistics& statistics = StatisticsOf(*rival, false);
     AIDriver& driver = DriverOf(*rival);
-    driver.skill = aiSkill;
+    driver.skill = RivalSkill();
     driver.SetRoute(routePoints_, true);
     driver.SetDriving(true);
     racers_.push_back(

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -34,6 +35,11 @@ class RaceManager : public engine::Component {
   void SetSpawnContainer(engine::SceneObject* container);
   void SetRoute(engine::SceneObject* route);
   void SetPlayerCar(const engine::Template* car);
+  // The rivals' skill in this race, in place of aiSkill: the level's own. One outside (0, 1]
+  // is refused with an error line, and the rivals keep aiSkill.
+  void SetRivalSkill(float skill);
+  // The skill the AI racers drive with.
+  float RivalSkill() const { return rivalSkill_.value_or(aiSkill); }
   // position: 1 for the winner.
   void SetRaceResultHandler(std::function<void(int position)> handler);
 
@@ -57,8 +63,8 @@ class RaceManager : public engine::Component {
   int laps = 1;
   // Coins paid per finishing position, entry 0 for the winner.
   std::vector<int> rewards;
-  // The AI racers' skill: below the autopilot's 1, so the autopilot (and a well-driven
-  // player) can win.
+  // The AI racers' skill unless the level hands over its own: below the autopilot's 1, so the
+  // autopilot (and a well-driven player) can win.
   float aiSkill = 0.85f;
   // A racer reaches a waypoint within this many metres of it.
   float waypointRadius = 8.0f;
@@ -82,6 +88,7 @@ class RaceManager : public engine::Component {
   engine::ObjectRef route_;
   const engine::Template* playerCar_ = nullptr;
   std::function<void(int)> onRaceResult_;
+  std::optional<float> rivalSkill_;
   std::vector<Racer> racers_;
   std::vector<glm::vec3> routePoints_;  // taken when the race starts
   engine::ObjectRef player_;

@@ -1,7 +1,8 @@
 // The shipped levels as a player meets them: a new game from the splash screen to a won first
-// level on the autopilot, the race's result panel, the harbour water that ends a run with its
-// reason, the police chase and its cut-scene, the special delivery's road works and named task,
-// and the first level's direction arrows and coins.
+// level on the autopilot, the race's result panel, the rivals' skill its level names, the harbour
+// water that ends a run with its reason, the police chase and its cut-scene (which the autopilot
+// continues as a player does), the special delivery's road works and named task, and the first
+// level's direction arrows and coins.
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/racing/AIDriver.h"
 #include "platform/racing/RaceManager.h"
 #include "platform/vehicle/CarController.h"
 #include "tests/fixtures/GameHarness.h"
@@ -154,6 +156,23 @@ TEST_F(ShippedLevelsTest, TheRaceAroundTheBlockSaysThePlaceThenShowsWhatAWinPaid
   EXPECT_EQ(ItemAmount(0), coins + 600);
 }
 
+TEST_F(ShippedLevelsTest, TheRivalsOfARaceDriveWithTheSkillItsLevelNames) {
+  harness.OpenLevel("Endless", 7);
+  const Level_Data& level = harness.LevelController().Levels().at(6);
+  const racing::RaceManager& races =
+      *harness.Engine().FindByPath("RaceKitObject")->GetComponent<racing::RaceManager>();
+  ASSERT_GT(level.RivalSkill, 0.0f);
+  ASSERT_NE(level.RivalSkill, races.aiSkill) << "the level's own, not the kit's";
+  int rivals = 0;
+  for (const SceneObject* car : races.Standings()) {
+    if (car != races.PlayerCar()) {
+      ++rivals;
+      EXPECT_FLOAT_EQ(car->GetComponent<racing::AIDriver>()->skill, level.RivalSkill);
+    }
+  }
+  EXPECT_EQ(rivals, 5);
+}
+
 TEST_F(ShippedLevelsTest, DrivingOffThePierEndsTheHarbourRunWithItsReason) {
   harness.OpenLevel("Default", 6);
   // On the pier, facing its south edge, foot down: the car drops into the harbour.
@@ -235,6 +254,27 @@ TEST_F(ShippedLevelsTest, TheChaseOnEndlessLevelOneHoldsTheGameForItsCutScene) {
   EXPECT_EQ(harness.Engine().Time().TimeScale(), 1.0);
   harness.Game().Wait(1.0);
   EXPECT_EQ(harness.TextAt("Canvas/HUD/Timer/Timer_txt"), "01:03");
+}
+
+TEST_F(ShippedLevelsTest, TheAutopilotPressesTheCutScenesContinueOnceItShows) {
+  harness.OpenLevel("Endless", 1);
+  ASSERT_TRUE(Autopilot::Set(true));
+  for (int frame = 0; frame < 30 * kFramesPerSecond && !harness.IsShown("Canvas/Cutseen");
+       ++frame) {
+    harness.Game().Frame();
+  }
+  ASSERT_TRUE(harness.IsShown("Canvas/Cutseen")) << "the autopilot drove into the chase";
+  const double shown = harness.Engine().Time().RealNow().value;
+  int frames = 0;
+  for (; frames < 10 * kFramesPerSecond && harness.IsShown("Canvas/Cutseen"); ++frames) {
+    EXPECT_EQ(harness.Engine().Time().TimeScale(), 0.0);
+    harness.Game().Frame();
+  }
+  EXPECT_FALSE(harness.IsShown("Canvas/Cutseen"));
+  EXPECT_GE(harness.Engine().Time().RealNow().value - shown, 2.0) << "not before its Continue";
+  EXPECT_LT(frames, 3 * kFramesPerSecond) << "pressed once it showed";
+  EXPECT_EQ(harness.Engine().Time().TimeScale(), 1.0);
+  EXPECT_TRUE(harness.LevelController().IsPlaying());
 }
 
 TEST_F(ShippedLevelsTest, TheSpecialDeliveryClosesTheRoadThenCountsItsNamedTask) {

@@ -22,6 +22,10 @@ class Level:
     timed: bool = False
     rewards: list = field(default_factory=list)  # (MinTime %, MaxTime %, item, amount)
     lesson: bool = False  # opens with the driving lesson, its first objective
+    # A race's rivals drive at this share of the autopilot's pace (the racing kit's skill): set
+    # for every race and only for races, rising through a mode, and low enough that the
+    # autopilot wins each race within its level's length.
+    rival_skill: float = None
 
 
 # The driving lesson: a template placed on the player's spawn point, whose last message reports
@@ -30,8 +34,8 @@ LESSON = "Tutorials/DrivingLesson"
 LESSON_INSTRUCTION = "Warm up on Central Avenue"
 
 
-def _timed(course, objective, minutes, seconds, rewards):
-    return Level(course, objective, minutes, seconds, True, rewards)
+def _timed(course, objective, minutes, seconds, rewards, rival_skill=None):
+    return Level(course, objective, minutes, seconds, True, rewards, rival_skill=rival_skill)
 
 
 DEFAULT = [
@@ -43,7 +47,8 @@ DEFAULT = [
            [(60, 100, "Coins", 500), (30, 59, "Coins", 300), (0, 29, "Coins", 150),
             (50, 100, "Gems", 3), (0, 100, "nitro", 1)]),
     Level("StreetRace",
-          "Race three rivals once around the block. Finish in the top three to win.", 3, 0),
+          "Race three rivals once around the block. Finish in the top three to win.", 3, 0,
+          rival_skill=0.78),
     _timed("SpecialDelivery",
            "Special delivery: collect a parcel at the post office and bring it to the bakery.",
            2, 0, [(50, 100, "Coins", 600), (0, 49, "Coins", 350), (40, 100, "Gems", 4),
@@ -57,7 +62,7 @@ DEFAULT = [
            1, 30, [(45, 100, "Coins", 800), (0, 44, "Coins", 450), (45, 100, "Gems", 5),
                    (0, 100, "nitro", 2)]),
     Level("GrandPrix", "The Grand Prix: five rivals, one lap of the town. Only a win will do.", 4,
-          0, rewards=[(0, 100, "Gems", 8), (0, 100, "Rifle", 1)]),
+          0, rewards=[(0, 100, "Gems", 8), (0, 100, "Rifle", 1)], rival_skill=0.82),
     _timed("RushHour", "Rush hour: six gates across town before the clock runs out.", 2, 0,
            [(40, 100, "Coins", 1000), (20, 39, "Coins", 600), (0, 19, "Coins", 300),
             (40, 100, "Gems", 6)]),
@@ -77,7 +82,7 @@ ENDLESS = [
     _timed("BeatTheClock", "Endless: four gates in 1:05. No time to lose.", 1, 5,
            [(0, 100, "Coins", 600), (30, 100, "Gems", 4)]),
     _timed("StreetRace", "Endless: top three around the block, inside 1:30.", 1, 30,
-           [(0, 100, "Coins", 500)]),
+           [(0, 100, "Coins", 500)], rival_skill=0.86),
     _timed("SpecialDelivery", "Endless: the parcel must reach the bakery within 1:20.", 1, 20,
            [(0, 100, "Coins", 700), (30, 100, "Gems", 5)]),
     _timed("RushHour", "Endless: six gates across town in 1:30.", 1, 30,
@@ -85,7 +90,7 @@ ENDLESS = [
     _timed("HarbourRun", "Endless: the ferry leaves in 1:05. Mind the water.", 1, 5,
            [(0, 100, "Coins", 900), (25, 100, "Gems", 6)]),
     _timed("GrandPrix", "Endless: win the Grand Prix inside 1:50.", 1, 50,
-           [(0, 100, "Gems", 10)]),
+           [(0, 100, "Gems", 10)], rival_skill=0.90),
     _timed("FirstDrive", "Endless: the first drive against the clock, 0:45.", 0, 45,
            [(0, 100, "Coins", 500), (30, 100, "Gems", 4)]),
     _timed("HotDelivery", "Endless: hot cargo to the mill in 1:20, police on your tail.", 1, 20,
@@ -171,6 +176,8 @@ def level_record(course, level, spawn_container):
     record["isTimeBased"] = level.timed
     record["Minutes"] = level.minutes
     record["Seconds"] = level.seconds
+    if level.rival_skill is not None:
+        record["RivalSkill"] = level.rival_skill
     record["GiveReward"] = bool(level.rewards)
     if level.rewards:
         record["RewardLevels"] = [{"MinTime": lo, "MaxTime": hi,
@@ -196,3 +203,26 @@ def check_tasks(courses):
                 if level_no != n:
                     raise ValueError("%s level %d drives %s, whose task %s belongs to level %d" %
                                      (mode, n, level.course, name, level_no))
+
+
+def check_rivals(courses):
+    """Every race names its rivals' skill, in (0, 1], and no other level does; through a mode
+    the races' skills rise with the level number, so its later races are the harder ones."""
+    for mode, levels, _ in MODES:
+        last = None
+        for n, level in enumerate(levels, start=1):
+            race = bool(courses[level.course].race)
+            skill = level.rival_skill
+            if race != (skill is not None):
+                raise ValueError("%s level %d drives %s: %s" % (
+                    mode, n, level.course, "a race needs its rivals' skill" if race
+                    else "only a race has rivals' skill"))
+            if skill is None:
+                continue
+            if not 0.0 < skill <= 1.0:
+                raise ValueError("%s level %d: rivals' skill %g is not in (0, 1]" %
+                                 (mode, n, skill))
+            if last is not None and skill <= last:
+                raise ValueError("%s level %d: rivals' skill %g does not rise above the %g of an "
+                                 "earlier race" % (mode, n, skill, last))
+            last = skill

@@ -141,6 +141,38 @@ TEST(RaceManagerTest, ThePlayerStartsAtSpawnZeroAndARivalFromTheListInTurnAtEach
   }
 }
 
+TEST(RaceManagerTest, TheRivalsDriveWithTheLevelsSkillAndABadOneKeepsTheKitsOwn) {
+  struct Case {
+    float handedOver;
+    float driven;
+    bool refused;
+  };
+  const Case cases[] = {{0.7f, 0.7f, false},
+                        {1.0f, 1.0f, false},
+                        {0.0f, 0.85f, true},
+                        {-0.5f, 0.85f, true},
+                        {1.2f, 0.85f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.handedOver);
+    Race race(3);
+    race.manager->aiSkill = 0.85f;
+    engine::ScopedLogCapture log;
+    race.manager->SetRivalSkill(c.handedOver);
+    race.Start();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                        "Race manager: a rivals' skill lies in (0, 1]; the rivals keep aiSkill"),
+              c.refused ? 1 : 0);
+    EXPECT_FLOAT_EQ(race.manager->RivalSkill(), c.driven);
+    const std::vector<SceneObject*> standings = race.manager->Standings();
+    ASSERT_EQ(standings.size(), 3u);
+    for (std::size_t i = 1; i < standings.size(); ++i) {
+      EXPECT_FLOAT_EQ(standings[i]->GetComponent<racing::AIDriver>()->skill, c.driven);
+    }
+    EXPECT_FLOAT_EQ(race.manager->PlayerCar()->GetComponent<racing::AIDriver>()->skill, 1.0f)
+        << "the autopilot keeps its own";
+  }
+}
+
 TEST(RaceManagerTest, ThePlayersPositionIsReportedOnceWhenTheLapsAreDone) {
   struct Case {
     float playerMetresPerFrame;
