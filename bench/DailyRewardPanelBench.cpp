@@ -47,6 +47,7 @@ class MenuWindow {
     WindowRun::Options options;
     options.window.vsync = false;
     options.window.followsFocus = false;
+    options.window.redrawsStill = true;
     if (!window_.Open(options)) {
       state.SkipWithError("no OpenGL 3.3 window");
       return;

@@ -44,6 +44,7 @@ void MainMenuFrames(benchmark::State& state, bool openStore) {
   WindowRun::Options options;
   options.window.vsync = false;
   options.window.followsFocus = false;
+  options.window.redrawsStill = true;
   if (!window.Open(options)) {
     state.SkipWithError("no OpenGL 3.3 window");
     return;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/SettingsStore.h"
 
@@ -128,8 +129,14 @@ bool Window::HandleEvent(const SDL_Event& event) {
     ToggleFullscreen();
     return true;
   }
-  if (event.type == SDL_WINDOWEVENT && event.window.windowID == Id() &&
-      event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullscreen_) {
+  if (event.type != SDL_WINDOWEVENT || event.window.windowID != Id()) {
+    return false;
+  }
+  if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+      event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    exposed_ = true;
+  }
+  if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullscreen_) {
     windowedWidth_ = event.window.data1;
     windowedHeight_ = event.window.data2;
   }
@@ -200,6 +207,10 @@ void Window::Swap() {
     shown_ = true;
   }
   SDL_GL_SwapWindow(window_);
+}
+
+bool Window::TakeExposed() {
+  return std::exchange(exposed_, false);
 }
 
 }  // namespace backend

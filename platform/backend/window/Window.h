@@ -54,6 +54,9 @@ class Window {
 
   // Shows what was drawn; the first call also shows the window.
   void Swap();
+  // Whether the desktop has lost what the window showed (uncovered it, resized it) since the
+  // last call, so the frame must be drawn again even if nothing in it changed.
+  bool TakeExposed();
 
  private:
   void RestoreRememberedSize(int& width, int& height) const;
@@ -65,6 +68,7 @@ class Window {
   void* context_ = nullptr;
   bool videoStarted_ = false;
   bool shown_ = false;
+  bool exposed_ = false;
   bool fullscreen_ = false;
   // The last size the window had while not fullscreen: the size to remember, and with its
   // place the one leaving fullscreen restores.
