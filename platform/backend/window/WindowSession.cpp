@@ -152,9 +152,13 @@ void WindowSession::Draw(FrameSize size, const std::filesystem::path& screenshot
 
 void WindowSession::WaitForEvent(double seconds) {
   const int milliseconds = static_cast<int>(seconds * 1e3);
-  if (milliseconds > 0) {
-    SDL_WaitEventTimeout(nullptr, milliseconds);
+  if (milliseconds <= 0) {
+    return;
   }
+  SDL_WaitEventTimeout(nullptr, milliseconds);
+  // The wait marks the end of the events it found; left there, the next frame's poll would
+  // stop at the mark and leave an event queued after it to the frame after.
+  SDL_FlushEvent(SDL_POLLSENTINEL);
 }
 
 std::string WindowSession::PushKey(std::string_view keyName, bool down) {
