@@ -58,7 +58,7 @@ Window::~Window() {
   }
 }
 
-bool Window::Open(bool vsync, std::string& error) {
+bool Window::StartVideo(std::string& error) {
   // The first click on a window that is not focused also presses what it lands on.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -68,6 +68,13 @@ bool Window::Open(bool vsync, std::string& error) {
   videoStarted_ = true;
   if (!HasScreen()) {
     error = "no display: set DISPLAY (or SDL_VIDEODRIVER=offscreen to draw unseen)";
+    return false;
+  }
+  return true;
+}
+
+bool Window::Open(bool vsync, std::string& error) {
+  if (!videoStarted_ && !StartVideo(error)) {
     return false;
   }
   RequestCoreContext();

@@ -33,8 +33,10 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Starts SDL's video, creates the window at the remembered size and makes its context
-  // current. False, with the reason in error, when there is no display or no OpenGL 3.3.
+  // Starts SDL's video: false, with the reason in error, when there is no display.
+  bool StartVideo(std::string& error);
+  // Starts SDL's video unless started, creates the window at the remembered size and makes its
+  // context current. False, with the reason in error, when there is no display or no OpenGL 3.3.
   bool Open(bool vsync, std::string& error);
 
   // The window's own keys and size changes; true when the event was consumed.

@@ -58,6 +58,12 @@ WindowSession::~WindowSession() {
 bool WindowSession::Open(const Options& options, std::string& error) {
   window_ = std::make_unique<Window>(engine_.Settings());
   ui_ = std::make_unique<UiRenderer>();
+  // Starting the video reads the desktop's keyboard tables a character at a time, which takes
+  // a lock for each once a second thread runs: the font bake starts after it, and still
+  // overlaps the window's and its context's making.
+  if (!window_->StartVideo(error)) {
+    return false;
+  }
   ui_->PrepareFonts(window_->ExpectedSize());
   if (!window_->Open(options.vsync, error)) {
     return false;
