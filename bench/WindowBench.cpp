@@ -1,11 +1,11 @@
 // The game in its window on a display (in CI and on a developer's machine without one: Xvfb with
 // Mesa's software renderer). Goals: frames of the busiest level at 1280x720 in a median under
-// 8 ms and a 99th percentile under 16.7 ms, with the CPU time of the game update, the physics
-// and the rendering reported apart, also with the player's car painted to glow; the first frame
+// 5 ms and a 99th percentile under 8 ms, with the CPU time of the game update, the physics and
+// the rendering reported apart, also with the player's car painted to glow; the first frame
 // presented under 150 ms after launch; a play-through from the splash screen to a won level under
 // 150 MB of peak memory; the garage's frames, the car turning and the colour picker dragged, in a
-// median under 5 ms and a 99th percentile under 8 ms. Each benchmark skips itself without a
-// display.
+// median under 5 ms and a 99th percentile under 8 ms. BareWindowRatioBench holds the start-up
+// and the memory against a bare window. Each benchmark skips itself without a display.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
