@@ -126,13 +126,10 @@ std::string WindowSession::Present(double realSeconds, const std::filesystem::pa
     return {};
   }
   shown_ = look;
-  std::string error;
-  Draw(size, screenshot, error);
-  return error;
+  return Draw(size, screenshot);
 }
 
-void WindowSession::Draw(FrameSize size, const std::filesystem::path& screenshot,
-                         std::string& error) {
+std::string WindowSession::Draw(FrameSize size, const std::filesystem::path& screenshot) {
   glViewport(0, 0, size.width, size.height);
   double mark = ThreadCpuSeconds();
   if (scene_) {
@@ -146,6 +143,7 @@ void WindowSession::Draw(FrameSize size, const std::filesystem::path& screenshot
   ui_->Draw(size);
   times_.uiCpuSeconds += Lap(mark);
   ReportGlErrors();
+  std::string error;
   if (!screenshot.empty()) {
     error = SaveScreenshot(screenshot, size);
   }
@@ -154,6 +152,7 @@ void WindowSession::Draw(FrameSize size, const std::filesystem::path& screenshot
   times_.swapSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - swapStart).count();
   presented_ = true;
+  return error;
 }
 
 void WindowSession::WaitForEvent(double seconds) {

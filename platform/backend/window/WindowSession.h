@@ -113,7 +113,8 @@ class WindowSession {
     bool operator==(const Look&) const = default;
   };
 
-  void Draw(FrameSize size, const std::filesystem::path& screenshot, std::string& error);
+  // Draws the prepared frame and shows it; empty, or why the screenshot was not saved.
+  std::string Draw(FrameSize size, const std::filesystem::path& screenshot);
 
   FrameTimes times_;
   bool redrawsStill_ = false;
