@@ -111,8 +111,15 @@ double WindowRun::TakeFrameSeconds(Clock::time_point start) {
   return seconds;
 }
 
-void WindowRun::Pace(Clock::time_point start) const {
-  std::this_thread::sleep_until(start +
-                                std::chrono::duration_cast<Clock::duration>(
-                                    std::chrono::duration<double>(kPacedShare * refreshSeconds_)));
+void WindowRun::Pace(Clock::time_point start) {
+  const Clock::time_point end =
+      start + std::chrono::duration_cast<Clock::duration>(
+                  std::chrono::duration<double>(kPacedShare * refreshSeconds_));
+  if (report_.present.drawn) {
+    std::this_thread::sleep_until(end);
+    return;
+  }
+  // A still screen's frame drew nothing: the player's next key or click starts the next
+  // frame at once.
+  session_.WaitForEvent(std::chrono::duration<double>(end - Clock::now()).count());
 }

@@ -1,6 +1,7 @@
 // The game in a window: every frame feeds the measured real frame time to the game's clock,
 // runs the game's frame and presents it, at the display's pace (vsync, or a sleep when the
-// driver does not wait); the wall clock reads the machine's. Plays until the window is closed
+// driver does not wait; on a still screen, which is not drawn again, a wait that the next
+// event ends); the wall clock reads the machine's. Plays until the window is closed
 // or the game quits, or hosts a script.
 // Main thread; open it after the game exists, and let it go before the game does.
 #pragma once
@@ -55,7 +56,7 @@ class WindowRun final : public ScriptHost {
   // is closed or the game has quit).
   bool RunFrame(const std::filesystem::path& screenshot, std::string& screenshotError);
   double TakeFrameSeconds(Clock::time_point start);
-  void Pace(Clock::time_point start) const;
+  void Pace(Clock::time_point start);
 
   HeadlessGame& game_;
   backend::WindowSession session_;

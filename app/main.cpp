@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -65,6 +67,11 @@ int Play(HeadlessGame& game) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // glibc gives each thread that allocates an arena of its own, whose freed pages stay with it:
+  // the font bake's worker and the software renderer's threads would hold some 13 MB that the
+  // main thread could have used again. The game's own work is on the main thread, so one
+  // arena costs it nothing.
+  mallopt(M_ARENA_MAX, 1);
   const CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
   if (!line.error.empty()) {
     std::cerr << "missiondrive: " << line.error << "\n" << CommandLine::Usage();

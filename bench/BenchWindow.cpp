@@ -13,7 +13,7 @@ bool HasDisplay(benchmark::State& state) {
   return true;
 }
 
-bool OpenBenchWindow(benchmark::State& state, WindowRun& window) {
+bool OpenBenchWindow(benchmark::State& state, WindowRun& window, StillFrames still) {
   if (!HasDisplay(state)) {
     return false;
   }
@@ -21,6 +21,7 @@ bool OpenBenchWindow(benchmark::State& state, WindowRun& window) {
   WindowRun::Options options;
   options.window.vsync = false;
   options.window.followsFocus = false;
+  options.window.redrawsStill = still == StillFrames::Drawn;
   if (!window.Open(options)) {
     state.SkipWithError("no OpenGL 3.3 window");
     return false;

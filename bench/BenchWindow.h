@@ -14,4 +14,8 @@ bool HasDisplay(benchmark::State& state);
 // running on when it loses the focus, for a player who has been through every tutorial (a
 // tutorial's step would hold the presses the benchmarks time). False, with the benchmark
 // skipped, without a display or an OpenGL 3.3 window.
-bool OpenBenchWindow(benchmark::State& state, WindowRun& window);
+// A still frame is left undrawn as in the game, or drawn anyway by the benchmarks that time
+// what drawing a menu costs.
+enum class StillFrames { Skipped, Drawn };
+bool OpenBenchWindow(benchmark::State& state, WindowRun& window,
+                     StillFrames still = StillFrames::Skipped);

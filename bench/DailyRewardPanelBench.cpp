@@ -35,7 +35,7 @@ double CpuMilliseconds(const WindowRun::FrameReport& report) {
 class MenuWindow {
  public:
   explicit MenuWindow(benchmark::State& state) : window_(game_) {
-    if (!OpenBenchWindow(state, window_)) {
+    if (!OpenBenchWindow(state, window_, StillFrames::Drawn)) {
       return;
     }
     game_.Start("MainMenu");

@@ -31,7 +31,7 @@ void MainMenuFrames(benchmark::State& state, bool openStore) {
   TempDataDir dataDir;
   HeadlessGame game(MD_ASSETS_DIR);
   WindowRun window(game);
-  if (!OpenBenchWindow(state, window)) {
+  if (!OpenBenchWindow(state, window, StillFrames::Drawn)) {
     return;
   }
   game.Start("MainMenu");

@@ -1,22 +1,19 @@
 // The game in its window on a display (in CI and on a developer's machine without one: Xvfb with
 // Mesa's software renderer). Goals: frames of the busiest level at 1280x720 in a median under
-// 8 ms and a 99th percentile under 16.7 ms, with the CPU time of the game update, the physics
-// and the rendering reported apart, also with the player's car painted to glow, and the busiest
-// timed level with gates from its first gate on, with and without the HUD's splits;
-// the first frame presented under 150 ms after launch; a play-through from the splash screen to a
-// won level under 150 MB of peak memory; the garage's frames, the car turning and the colour
-// picker dragged, in a median under 5 ms and a 99th percentile under 8 ms. Each benchmark skips
-// itself without a display.
+// 5 ms and a 99th percentile under 8 ms, with the CPU time of the game update, the physics and
+// the rendering reported apart, also with the player's car painted to glow, and the busiest timed
+// level with gates from its first gate on, with and without the HUD's splits; the first frame
+// presented under 150 ms after launch; a play-through from the splash screen to a won level under
+// 150 MB of peak memory; the garage's frames, the car turning and the colour picker dragged, in a
+// median under 5 ms and a 99th percentile under 8 ms. BareWindowRatioBench holds the start-up
+// and the memory against a bare window. Each benchmark skips itself without a display.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -25,6 +22,7 @@
 #include "app/WindowRun.h"
 #include "bench/BenchWindow.h"
 #include "bench/Percentile.h"
+#include "bench/support/ChildRun.h"
 #include "core/Dunrik_PlayerManager.h"
 #include "core/Dunrik_SaveLoad.h"
 #include "core/GameManager.h"
@@ -38,8 +36,6 @@
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/MeshRenderer.h"
 #include "tests/fixtures/TempDataDir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -334,58 +330,9 @@ BENCHMARK(BM_GarageFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-struct Launch {
-  int exitCode = -1;
-  double firstOutputSeconds = 0.0;  // from launch to the first line on standard output
-  double seconds = 0.0;             // from launch to exit
-  double peakMegabytes = 0.0;
-};
-
-// Runs the game on a script in folder and waits for it, timing its first output and its peak
-// resident memory.
-Launch RunGame(const std::filesystem::path& script, const std::filesystem::path& folder) {
-  std::string binary = MD_GAME_BINARY;
-  std::string flag = "--script";
-  std::string file = script.string();
-  char* const argv[] = {binary.data(), flag.data(), file.data(), nullptr};
-  int output[2];
-  if (pipe(output) != 0) {
-    return {};
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, output[0]);
-  // The game's log lines would bury the figures.
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  Launch launch;
-  const auto start = std::chrono::steady_clock::now();
-  const auto since = [start] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
-  pid_t child = 0;
-  const bool spawned = posix_spawn(&child, binary.c_str(), &actions, nullptr, argv, environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  close(output[1]);
-  if (spawned) {
-    char buffer[4096];
-    bool first = true;
-    while (read(output[0], buffer, sizeof buffer) > 0) {
-      if (first) {
-        launch.firstOutputSeconds = since();
-        first = false;
-      }
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    launch.seconds = since();
-    launch.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    launch.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  }
-  close(output[0]);
-  return launch;
+// Runs the game on a script in folder and waits for it.
+ChildRun RunGame(const std::filesystem::path& script, const std::filesystem::path& folder) {
+  return RunChild({MD_GAME_BINARY, "--script", script.string()}, folder);
 }
 
 // The script prints the scene tree right after the first frame is presented, so the first
@@ -399,7 +346,7 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
   std::ofstream(script) << "frames 1\ndump\nquit\n";
   std::vector<double> seconds;
   for (auto _ : state) {
-    const Launch launch = RunGame(script, dataDir.Home());
+    const ChildRun launch = RunGame(script, dataDir.Home());
     if (launch.exitCode != 0) {
       state.SkipWithError("the game did not run");
       return;
@@ -417,7 +364,7 @@ void BM_PlayThroughPeakMemory(benchmark::State& state) {
     return;
   }
   TempDataDir dataDir;
-  Launch launch;
+  ChildRun launch;
   for (auto _ : state) {
     launch = RunGame(MD_WINDOW_SCRIPT, dataDir.Home());
     state.SetIterationTime(launch.seconds);

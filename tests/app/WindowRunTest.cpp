@@ -15,6 +15,7 @@
 #include "app/Script.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Text.h"
 #include "tests/fixtures/WindowFixture.h"
 
 namespace {
@@ -155,6 +156,42 @@ TEST_F(WindowRunTest, RealClicksLandOnWhatIsDrawnWhereTheObjectLies) {
     SCOPED_TRACE(c.script);
     EXPECT_EQ(RunScript(c.script), c.exitCode);
   }
+}
+
+// Frames among the next count that were drawn.
+int DrawnFrames(WindowRun& window, int count) {
+  int drawn = 0;
+  for (int i = 0; i < count && window.Frame(); ++i) {
+    drawn += window.LastFrame().present.drawn ? 1 : 0;
+  }
+  return drawn;
+}
+
+TEST_F(WindowRunTest, AStillScreenIsDrawnOnlyWhenSomethingOnItChanges) {
+  // A new player's first screen: the advertising consent, waiting for an answer.
+  Window().Frames(30);
+  ASSERT_NE(Engine().FindByPath("Canvas/ConsentPanel/Accept"), nullptr);
+  EXPECT_EQ(DrawnFrames(Window(), 20), 0) << "nothing moves, so the frame on screen stays";
+
+  engine::SceneObject* heading = Engine().FindByPath("Canvas/ConsentPanel/Heading");
+  ASSERT_NE(heading, nullptr);
+  heading->GetComponent<engine::Text>()->SetText("Another heading");
+  EXPECT_EQ(DrawnFrames(Window(), 20), 1) << "a changed text is drawn once";
+  const std::filesystem::path file = dir_.Home() / "still.png";
+  ASSERT_EQ(RunScript("screenshot " + file.string() + "\n"), 0);
+  EXPECT_TRUE(Window().LastFrame().present.drawn) << "a screenshot is of a frame drawn anew";
+  EXPECT_TRUE(std::filesystem::exists(file));
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_PushEvent(&exposed);
+  EXPECT_EQ(DrawnFrames(Window(), 20), 1) << "the desktop lost what the window showed";
+
+  ASSERT_EQ(Relaunch("PlayerSelection"), "");
+  Window().Frames(30);
+  EXPECT_EQ(DrawnFrames(Window(), 20), 20) << "the garage's 3D world is drawn every frame";
 }
 
 TEST_F(WindowRunTest, PlayEndsWhenTheGameQuits) {

@@ -357,16 +357,29 @@ bool SceneRenderer::Init(std::string& error) {
 }
 
 void SceneRenderer::Render(const engine::Engine& engine, FrameSize size) {
+  Gather(engine);
+  Draw(size);
+}
+
+bool SceneRenderer::Gather(const engine::Engine& engine) {
+  if (!state_) {
+    return false;
+  }
+  State& state = *state_;
+  if (state.pictures.AssetsDir() != engine.Assets().AssetsDir()) {
+    state.pictures.SetAssetsDir(engine.Assets().AssetsDir());
+  }
+  state.drawList.Gather(engine);
+  return state.drawList.Camera().has_value();
+}
+
+void SceneRenderer::Draw(FrameSize size) {
   if (!state_ || size.width <= 0 || size.height <= 0) {
     return;
   }
   State& state = *state_;
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-  if (state.pictures.AssetsDir() != engine.Assets().AssetsDir()) {
-    state.pictures.SetAssetsDir(engine.Assets().AssetsDir());
-  }
-  state.drawList.Gather(engine);
   const std::optional<ViewCamera>& camera = state.drawList.Camera();
   const FrameView view = camera ? CameraView(*camera, size) : MenuView(size);
   const bool world = camera && state.EnsureLit(state.LitVariant());

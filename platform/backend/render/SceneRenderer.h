@@ -24,8 +24,14 @@ class SceneRenderer {
 
   // Builds shaders and meshes; false, with the reason in error, when the driver refuses them.
   bool Init(std::string& error);
-  // Draws into the current framebuffer, clearing it first.
+  // Draws into the current framebuffer, clearing it first: Gather, then Draw.
   void Render(const engine::Engine& engine, FrameSize size);
+  // Takes what the frame shows from the loaded scenes; true when a camera shows the 3D world,
+  // which moves and so is drawn every frame. Without one only the sky shows, which changes
+  // with the frame's size alone.
+  bool Gather(const engine::Engine& engine);
+  // Draws what the last Gather took.
+  void Draw(FrameSize size);
 
  private:
   struct State;

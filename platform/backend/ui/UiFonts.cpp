@@ -141,6 +141,9 @@ UiFonts::Bake UiFonts::BakeAt(float scale) {
     bake.error = "the UI font atlas cannot be built";
     return bake;
   }
+  // The atlas keeps a copy of a font file for each size baked, needed by no one once it is
+  // built: a rebuild adds the fonts again.
+  atlas.ClearInputData();
   bake.ok = true;
   return bake;
 }

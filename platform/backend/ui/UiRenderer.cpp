@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "platform/backend/render/TextureCache.h"
+#include "platform/backend/ui/DrawFingerprint.h"
 #include "platform/backend/ui/HouseAds.h"
 #include "platform/backend/ui/ImGuiGlRenderer.h"
 #include "platform/backend/ui/UiControls.h"
@@ -42,6 +43,8 @@ struct UiRenderer::State {
   engine::ObjectRef highlighted;
   double seconds = 0.0;
   bool fontFailureReported = false;
+  // ImGui's draw data holds a laid-out frame that Draw has not drawn yet.
+  bool prepared = false;
 
   UiFrame Frame() const { return UiFrame::For(size); }
   std::vector<UiItem> Items(const engine::Engine& engine) const {
@@ -232,13 +235,19 @@ std::optional<glm::vec2> UiRenderer::AdClosePixel() const {
 }
 
 void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSeconds) {
+  Prepare(engine, size, realSeconds);
+  Draw(size);
+}
+
+std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double realSeconds) {
+  state_->prepared = false;
   if (state_->context == nullptr || size.width <= 0 || size.height <= 0) {
-    return;
+    return 0;
   }
   ImGui::SetCurrentContext(state_->context);
   state_->size = size;
   if (!state_->FontsReady()) {
-    return;
+    return 0;
   }
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(size.width), static_cast<float>(size.height));
@@ -284,7 +293,17 @@ void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSecon
   state_->ads.DrawFullScreen(*ImGui::GetForegroundDrawList(), frame, state_->seconds);
 
   ImGui::Render();
+  state_->prepared = true;
+  return DrawFingerprint(*ImGui::GetDrawData());
+}
+
+void UiRenderer::Draw(FrameSize size) {
+  if (!state_->prepared) {
+    return;
+  }
+  ImGui::SetCurrentContext(state_->context);
   state_->gl.Render(*ImGui::GetDrawData(), size);
+  state_->prepared = false;
 }
 
 }  // namespace backend

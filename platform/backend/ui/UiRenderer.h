@@ -8,6 +8,7 @@
 // Needs a current OpenGL 3.3 core context for its whole life.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,7 +65,13 @@ class UiRenderer {
 
   // Draws over the current framebuffer; realSeconds is the real time since the last call
   // (animations and the advertisements' pictures move with it; their timing is the package's).
+  // The same as Prepare, then Draw.
   void Render(engine::Engine& engine, FrameSize size, double realSeconds);
+  // Lays the frame out without drawing it, and gives the fingerprint of what it shows: two
+  // frames with the same fingerprint look the same, so a still screen need not be drawn again.
+  std::uint64_t Prepare(engine::Engine& engine, FrameSize size, double realSeconds);
+  // Draws what the last Prepare laid out over the current framebuffer.
+  void Draw(FrameSize size);
 
  private:
   struct State;

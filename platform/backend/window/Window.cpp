@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/SettingsStore.h"
 
@@ -57,7 +58,7 @@ Window::~Window() {
   }
 }
 
-bool Window::Open(bool vsync, std::string& error) {
+bool Window::StartVideo(std::string& error) {
   // The first click on a window that is not focused also presses what it lands on.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -67,6 +68,13 @@ bool Window::Open(bool vsync, std::string& error) {
   videoStarted_ = true;
   if (!HasScreen()) {
     error = "no display: set DISPLAY (or SDL_VIDEODRIVER=offscreen to draw unseen)";
+    return false;
+  }
+  return true;
+}
+
+bool Window::Open(bool vsync, std::string& error) {
+  if (!videoStarted_ && !StartVideo(error)) {
     return false;
   }
   RequestCoreContext();
@@ -128,8 +136,14 @@ bool Window::HandleEvent(const SDL_Event& event) {
     ToggleFullscreen();
     return true;
   }
-  if (event.type == SDL_WINDOWEVENT && event.window.windowID == Id() &&
-      event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullscreen_) {
+  if (event.type != SDL_WINDOWEVENT || event.window.windowID != Id()) {
+    return false;
+  }
+  if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+      event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    exposed_ = true;
+  }
+  if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullscreen_) {
     windowedWidth_ = event.window.data1;
     windowedHeight_ = event.window.data2;
   }
@@ -200,6 +214,10 @@ void Window::Swap() {
     shown_ = true;
   }
   SDL_GL_SwapWindow(window_);
+}
+
+bool Window::TakeExposed() {
+  return std::exchange(exposed_, false);
 }
 
 }  // namespace backend

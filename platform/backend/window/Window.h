@@ -33,8 +33,10 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Starts SDL's video, creates the window at the remembered size and makes its context
-  // current. False, with the reason in error, when there is no display or no OpenGL 3.3.
+  // Starts SDL's video: false, with the reason in error, when there is no display.
+  bool StartVideo(std::string& error);
+  // Starts SDL's video unless started, creates the window at the remembered size and makes its
+  // context current. False, with the reason in error, when there is no display or no OpenGL 3.3.
   bool Open(bool vsync, std::string& error);
 
   // The window's own keys and size changes; true when the event was consumed.
@@ -54,6 +56,9 @@ class Window {
 
   // Shows what was drawn; the first call also shows the window.
   void Swap();
+  // Whether the desktop has lost what the window showed (uncovered it, resized it) since the
+  // last call, so the frame must be drawn again even if nothing in it changed.
+  bool TakeExposed();
 
  private:
   void RestoreRememberedSize(int& width, int& height) const;
@@ -65,6 +70,7 @@ class Window {
   void* context_ = nullptr;
   bool videoStarted_ = false;
   bool shown_ = false;
+  bool exposed_ = false;
   bool fullscreen_ = false;
   // The last size the window had while not fullscreen: the size to remember, and with its
   // place the one leaving fullscreen restores.

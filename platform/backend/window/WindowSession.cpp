@@ -58,6 +58,12 @@ WindowSession::~WindowSession() {
 bool WindowSession::Open(const Options& options, std::string& error) {
   window_ = std::make_unique<Window>(engine_.Settings());
   ui_ = std::make_unique<UiRenderer>();
+  // Starting the video reads the desktop's keyboard tables a character at a time, which takes
+  // a lock for each once a second thread runs: the font bake starts after it, and still
+  // overlaps the window's and its context's making.
+  if (!window_->StartVideo(error)) {
+    return false;
+  }
   ui_->PrepareFonts(window_->ExpectedSize());
   if (!window_->Open(options.vsync, error)) {
     return false;
@@ -69,6 +75,7 @@ bool WindowSession::Open(const Options& options, std::string& error) {
   audio_ = std::make_unique<AudioOutput>(synth::SoundBook::Load(engine_));
   input_ = std::make_unique<InputMapper>(engine_, *ui_);
   input_->SetFollowsFocus(options.followsFocus);
+  redrawsStill_ = options.redrawsStill;
   browser_ = std::make_unique<DesktopBrowser>();
   browser_->SetFailureHandler(
       [&app = engine_.App()](const std::string& url) { app.ReportOpenFailed(url); });
@@ -103,20 +110,38 @@ bool WindowSession::PumpEvents(double realSeconds) {
 
 std::string WindowSession::Present(double realSeconds, const std::filesystem::path& screenshot) {
   const FrameSize size = window_->DrawableSize();
+  double mark = ThreadCpuSeconds();
+  const bool world = scene_ && scene_->Gather(engine_);
+  times_.sceneCpuSeconds = Lap(mark);
+  const Look look{size.width, size.height, scene_ != nullptr,
+                  ui_->Prepare(engine_, size, realSeconds)};
+  times_.uiCpuSeconds = Lap(mark);
+  audio_->Update(engine_);
+  times_.audioCpuSeconds = Lap(mark);
+  // Taken every frame, so an uncovering long past does not count for a later one.
+  const bool exposed = window_->TakeExposed();
+  times_.drawn = redrawsStill_ || world || exposed || !screenshot.empty() || shown_ != look;
+  times_.swapSeconds = 0.0;
+  if (!times_.drawn) {
+    return {};
+  }
+  shown_ = look;
+  return Draw(size, screenshot);
+}
+
+std::string WindowSession::Draw(FrameSize size, const std::filesystem::path& screenshot) {
   glViewport(0, 0, size.width, size.height);
   double mark = ThreadCpuSeconds();
   if (scene_) {
-    scene_->Render(engine_, size);
+    scene_->Draw(size);
   } else {
     // The first frame is the splash screen's, all UI: the 3D renderer starts after it.
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  times_.sceneCpuSeconds = Lap(mark);
-  ui_->Render(engine_, size, realSeconds);
-  times_.uiCpuSeconds = Lap(mark);
-  audio_->Update(engine_);
-  times_.audioCpuSeconds = Lap(mark);
+  times_.sceneCpuSeconds += Lap(mark);
+  ui_->Draw(size);
+  times_.uiCpuSeconds += Lap(mark);
   ReportGlErrors();
   std::string error;
   if (!screenshot.empty()) {
@@ -128,6 +153,17 @@ std::string WindowSession::Present(double realSeconds, const std::filesystem::pa
       std::chrono::duration<double>(std::chrono::steady_clock::now() - swapStart).count();
   presented_ = true;
   return error;
+}
+
+void WindowSession::WaitForEvent(double seconds) {
+  const int milliseconds = static_cast<int>(seconds * 1e3);
+  if (milliseconds <= 0) {
+    return;
+  }
+  SDL_WaitEventTimeout(nullptr, milliseconds);
+  // The wait marks the end of the events it found; left there, the next frame's poll would
+  // stop at the mark and leave an event queued after it to the frame after.
+  SDL_FlushEvent(SDL_POLLSENTINEL);
 }
 
 std::string WindowSession::PushKey(std::string_view keyName, bool down) {

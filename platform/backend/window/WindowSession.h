@@ -5,10 +5,14 @@
 // nothing the first frame does not need delays it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/backend/window/FrameSize.h"
 
 namespace engine {
 class Engine;
@@ -31,6 +35,9 @@ class WindowSession {
     bool vsync = true;
     // Losing the window's focus pauses a level, as a phone app sent to the background.
     bool followsFocus = true;
+    // Draws every frame, also one that would look as the one on screen: for measuring what a
+    // still screen's drawing costs.
+    bool redrawsStill = false;
   };
 
   // Where the last presented frame's time went: CPU seconds of this thread for each part
@@ -40,6 +47,8 @@ class WindowSession {
     double uiCpuSeconds = 0.0;
     double audioCpuSeconds = 0.0;
     double swapSeconds = 0.0;
+    // False when the frame looked as the one on screen and was left there undrawn.
+    bool drawn = false;
   };
 
   // The UI finds its pictures and content in the engine's assets folder.
@@ -56,9 +65,15 @@ class WindowSession {
   // by realSeconds. False once the player has closed the window.
   bool PumpEvents(double realSeconds);
 
-  // Draws the frame (the scene, then the UI), updates the audio and shows it. Given a file, the
-  // frame is also saved there as PNG before it is shown: empty on success, else the reason.
+  // Draws the frame (the scene, then the UI), updates the audio and shows it. A frame that
+  // would look as the one on screen (no 3D world in view, the same UI, the window neither
+  // resized nor uncovered) is left undrawn, so a still menu costs almost nothing. Given a
+  // file, the frame is always drawn and also saved there as PNG before it is shown: empty on
+  // success, else the reason.
   std::string Present(double realSeconds, const std::filesystem::path& screenshot = {});
+  // Waits up to seconds for the next event from the player or the desktop, and returns as soon
+  // as one comes, so a frame that rests there answers input at once.
+  void WaitForEvent(double seconds);
 
   // Queues a key event for the window as the desktop would send it (ScriptedKeyboard): the next
   // PumpEvents hands it to the window and the game. Empty on success, else the reason.
@@ -88,7 +103,22 @@ class WindowSession {
   std::unique_ptr<DesktopBrowser> browser_;
   std::unique_ptr<ScriptedKeyboard> keyboard_;
   std::unique_ptr<ScriptedMouse> mouse_;
+  // What the frame on screen showed: its size, whether the 3D renderer had started (the first
+  // frame is black behind the UI, later ones the sky) and the UI's fingerprint.
+  struct Look {
+    int width = 0;
+    int height = 0;
+    bool sky = false;
+    std::uint64_t ui = 0;
+    bool operator==(const Look&) const = default;
+  };
+
+  // Draws the prepared frame and shows it; empty, or why the screenshot was not saved.
+  std::string Draw(FrameSize size, const std::filesystem::path& screenshot);
+
   FrameTimes times_;
+  bool redrawsStill_ = false;
+  std::optional<Look> shown_;
   bool presented_ = false;
   bool started_ = false;  // what waits for the first frame has been started
   bool controllersStarted_ = false;
