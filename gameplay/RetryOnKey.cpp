@@ -1,0 +1,26 @@
+#include "gameplay/RetryOnKey.h"
+
+#include "gameplay/Dunrik_GameController.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
+
+const engine::ComponentType& RetryOnKey::StaticType() {
+  static const engine::ComponentType type = engine::ComponentType::Define<RetryOnKey>("RetryOnKey")
+                                                .Field("retryDialog", &RetryOnKey::retryDialog);
+  return type;
+}
+
+void RetryOnKey::OnUpdate() {
+  engine::Engine& engine = GetEngine();
+  if (!engine.Input().WasPressed(engine::Key::Retry)) {
+    return;
+  }
+  const engine::Dialog* topmost = engine::Dialog::Topmost(engine);
+  if (topmost != nullptr && topmost != retryDialog.Get()) {
+    return;
+  }
+  if (Dunrik_GameController* controller = Dunrik_GameController::Loaded()) {
+    engine.Input().TakePress(engine::Key::Retry);
+    controller->RetryLevel();
+  }
+}
