@@ -114,6 +114,7 @@ void SettingsPanel::Apply() {
 }
 
 void SettingsPanel::OnShow() {
+  revisionWhenShown_ = GetEngine().Bindings().Revision();
   ShowValues();
   ShowMessage();
 }
@@ -148,7 +149,8 @@ void SettingsPanel::ShowMessage() {
     const auto& last = bindings.LastOutcome();
     // A refused control keeps the capture waiting: the refusal says so, then what to press.
     text->SetText(last ? Told(*last) : Waiting(*capture));
-  } else if (const auto& last = bindings.LastOutcome()) {
+  } else if (const auto& last = bindings.LastOutcome();
+             last && bindings.Revision() != revisionWhenShown_) {
     text->SetText(Told(*last));
   } else {
     text->SetText("Choose a control to change it");

@@ -45,4 +45,5 @@ class SettingsPanel : public engine::Component {
   void ShowMessage();
 
   int shownRevision_ = -1;
+  int revisionWhenShown_ = -1;  // what happened before this showing is not told
 };

@@ -148,6 +148,7 @@ TEST_F(SettingsPanelTest, TheBackKeyClosesThePanelAndItsCaptureBeforeTheMenuBehi
   EXPECT_FALSE(harness.Engine().Bindings().IsCapturing()) << "no capture left waiting";
   EXPECT_FALSE(harness.IsShown("Canvas/ExitDialogue")) << "the menu did not hear the key";
   Click("Canvas/Settings");
+  EXPECT_EQ(harness.TextAt(kMessage), "Choose a control to change it") << "afresh at each showing";
   Click("Canvas/SettingsPanel/Close");
   EXPECT_FALSE(harness.IsShown(kPanel));
 
