@@ -227,6 +227,32 @@ std::optional<Key> InputBindings::ActionOfPad(std::string_view control) {
   return holder ? std::optional{holder->first} : std::nullopt;
 }
 
+std::string InputBindings::NameControls(std::string_view text) {
+  std::string named;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t open = text.find('{', from);
+    const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+    if (close == std::string_view::npos) {
+      break;
+    }
+    named.append(text.substr(from, open - from));
+    const std::string_view inner = text.substr(open + 1, close - open - 1);
+    const bool pad = inner.starts_with("pad:");
+    const auto action =
+        inner.starts_with("key:") || pad ? KeyFromName(inner.substr(4)) : std::nullopt;
+    if (action && *action != Key::Back) {
+      const BindingSlot slot = pad ? BindingSlot::Pad : BindingSlot::Key;
+      named += ControlLabel(slot, Control(*action, slot));
+    } else {
+      named.append(text.substr(open, close - open + 1));
+    }
+    from = close + 1;
+  }
+  named.append(text.substr(std::min(from, text.size())));
+  return named;
+}
+
 BindOutcome InputBindings::Bind(Key action, BindingSlot slot, std::string_view control) {
   EnsureLoaded();
   BindOutcome outcome{BindOutcome::Result::Bound, action, slot, std::string(control), Key::Back};

@@ -61,6 +61,11 @@ class InputBindings {
   std::optional<Key> ActionOfKey(std::string_view keyName);
   std::optional<Key> ActionOfPad(std::string_view control);
 
+  // The text with each "{key:ACTION}" and "{pad:ACTION}" (an action by its name, "{key:Nitro}")
+  // replaced by what ControlLabel shows for the action's key or pad control, so a message names
+  // the controls the player has; any other brace is left as it stands.
+  std::string NameControls(std::string_view text);
+
   // Binds and saves, unless the control is not bindable in the slot or another binding of the
   // same device holds it (a conflict, refused: nothing changes). An empty control clears AltKey.
   BindOutcome Bind(Key action, BindingSlot slot, std::string_view control);

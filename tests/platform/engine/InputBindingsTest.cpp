@@ -61,6 +61,15 @@ TEST_F(InputBindingsTest, TheDefaultsDriveWithArrowsOrWasdAndRetryIsROrY) {
   EXPECT_EQ(Bindings().ActionOfKey(""), std::nullopt) << "an empty alternative is no key";
 }
 
+TEST_F(InputBindingsTest, AMessageNamesTheControlsAsBound) {
+  Bindings().Bind(Key::Stinger, BindingSlot::Key, "G");
+  EXPECT_EQ(Bindings().NameControls("{key:Stinger} or {pad:Stinger}, {n} left"),
+            "G or Left shoulder, {n} left");
+  for (const char* kept : {"{key:Jump}", "{pad:Back}", "{Nitro}", "a { b", "{key:Nitro"}) {
+    EXPECT_EQ(Bindings().NameControls(kept), kept);
+  }
+}
+
 TEST_F(InputBindingsTest, ARebindingTakesEffectAtOnceAndIsThereAfterARelaunch) {
   EXPECT_EQ(Bindings().Bind(Key::Nitro, BindingSlot::Key, "N").result, Result::Bound);
   EXPECT_EQ(Bindings().Bind(Key::Stinger, BindingSlot::Pad, "+righty").result, Result::Bound);
