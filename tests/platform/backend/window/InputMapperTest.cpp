@@ -190,6 +190,33 @@ TEST_F(InputMapperTest, AGamepadDrivesWithItsStickAndTriggersAndIsThenTheDeviceI
   EXPECT_EQ(Engine().Input().Device(), engine::InputDevice::Keyboard);
 }
 
+TEST(InputBindingNamesTest, EveryBindableControlIsOneSdlNames) {
+  int keys = 0;
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+    const auto scancode = static_cast<SDL_Scancode>(code);
+    const std::string name = SDL_GetScancodeName(scancode);
+    if (!name.empty() && engine::IsBindable(engine::BindingSlot::Key, name)) {
+      ++keys;
+      EXPECT_EQ(SDL_GetScancodeFromName(name.c_str()), scancode) << name;
+    }
+  }
+  EXPECT_EQ(keys, 26 + 10 + 34) << "letters, digits and the named keys";
+  int pads = 0;
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+    const char* name =
+        SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b));
+    pads += name != nullptr && engine::IsBindable(engine::BindingSlot::Pad, name) ? 1 : 0;
+  }
+  for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
+    const std::string name =
+        SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(a));
+    for (const std::string& control : {name, "-" + name, "+" + name}) {
+      pads += engine::IsBindable(engine::BindingSlot::Pad, control) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(pads, 18) << "the buttons but A, B and the d-pad, the triggers and the sticks' ways";
+}
+
 TEST_F(InputMapperTest, ACapturedKeyDrivesItsActionAtOnceAndEscapeCancelsACapture) {
   engine::InputBindings& bindings = Engine().Bindings();
   bindings.StartCapture(engine::Key::Nitro, engine::BindingSlot::Key);
