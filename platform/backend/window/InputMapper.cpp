@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/backend/ui/UiRenderer.h"
 #include "platform/engine/Engine.h"
@@ -67,32 +68,55 @@ void InputMapper::SetKey(engine::Key key, bool down) {
   }
 }
 
-bool InputMapper::KeyboardHolds(engine::Key action) {
-  for (const engine::BindingSlot slot : {engine::BindingSlot::Key, engine::BindingSlot::AltKey}) {
-    const std::string& name = engine_.Bindings().Control(action, slot);
-    const SDL_Scancode scancode =
-        name.empty() ? SDL_SCANCODE_UNKNOWN : SDL_GetScancodeFromName(name.c_str());
-    if (scancode != SDL_SCANCODE_UNKNOWN && keysHeld_[scancode]) {
-      return true;
+void InputMapper::Resolve() {
+  engine::InputBindings& bindings = engine_.Bindings();
+  if (bindings.Revision() == resolvedRevision_) {
+    return;
+  }
+  resolvedRevision_ = bindings.Revision();
+  for (const engine::Key action : engine::BindableActions()) {
+    Resolved& resolved = resolved_[static_cast<std::size_t>(action)];
+    for (std::size_t i = 0; i < resolved.keys.size(); ++i) {
+      const std::string& name =
+          bindings.Control(action, i == 0 ? engine::BindingSlot::Key : engine::BindingSlot::AltKey);
+      resolved.keys[i] =
+          name.empty() ? SDL_SCANCODE_UNKNOWN : SDL_GetScancodeFromName(name.c_str());
+    }
+    const std::string& control = bindings.Control(action, engine::BindingSlot::Pad);
+    resolved.button = SDL_GameControllerGetButtonFromString(control.c_str());
+    std::tie(resolved.axis, resolved.way) = PadAxis(control);
+  }
+}
+
+std::optional<engine::Key> InputMapper::ActionOfKey(SDL_Scancode scancode) const {
+  for (const engine::Key action : engine::BindableActions()) {
+    const auto& keys = resolved_[static_cast<std::size_t>(action)].keys;
+    if (std::find(keys.begin(), keys.end(), scancode) != keys.end()) {
+      return action;
     }
   }
-  return false;
+  return std::nullopt;
+}
+
+bool InputMapper::KeyboardHolds(engine::Key action) const {
+  const auto& keys = resolved_[static_cast<std::size_t>(action)].keys;
+  return std::any_of(keys.begin(), keys.end(), [this](SDL_Scancode scancode) {
+    return scancode != SDL_SCANCODE_UNKNOWN && keysHeld_[scancode];
+  });
 }
 
 float InputMapper::PadAmount(engine::Key action) {
-  const std::string& control = engine_.Bindings().Control(action, engine::BindingSlot::Pad);
-  const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(control.c_str());
-  if (button != SDL_CONTROLLER_BUTTON_INVALID) {
-    return buttonsHeld_[button] ? 1.0f : 0.0f;
+  const Resolved& resolved = resolved_[static_cast<std::size_t>(action)];
+  if (resolved.button != SDL_CONTROLLER_BUTTON_INVALID) {
+    return buttonsHeld_[resolved.button] ? 1.0f : 0.0f;
   }
-  const auto [axis, way] = PadAxis(control);
-  if (axis == SDL_CONTROLLER_AXIS_INVALID) {
+  if (resolved.axis == SDL_CONTROLLER_AXIS_INVALID) {
     return 0.0f;
   }
-  const float deadZone = IsTrigger(axis)
+  const float deadZone = IsTrigger(resolved.axis)
                              ? kTriggerDeadZone
                              : static_cast<float>(engine_.Bindings().StickDeadZone()) / 100.0f;
-  return std::max(0.0f, way * PastDeadZone(sticks_[axis], deadZone));
+  return std::max(0.0f, resolved.way * PastDeadZone(sticks_[resolved.axis], deadZone));
 }
 
 void InputMapper::Refresh(engine::Key action) {
@@ -109,6 +133,7 @@ void InputMapper::RefreshAll() {
 }
 
 void InputMapper::HandleEvent(const SDL_Event& event, float pointerScale) {
+  Resolve();
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -159,7 +184,7 @@ void InputMapper::HandleKey(const SDL_KeyboardEvent& key, bool down) {
     return;
   }
   keysHeld_[scancode] = down;
-  if (const auto action = engine_.Bindings().ActionOfKey(SDL_GetScancodeName(scancode))) {
+  if (const auto action = ActionOfKey(scancode)) {
     Refresh(*action);
   }
 }
@@ -247,10 +272,7 @@ void InputMapper::HandleButton(const SDL_ControllerButtonEvent& button, bool dow
     return;
   }
   buttonsHeld_[which] = down;
-  if (const auto action =
-          engine_.Bindings().ActionOfPad(SDL_GameControllerGetStringForButton(which))) {
-    Refresh(*action);
-  }
+  RefreshAll();
 }
 
 bool InputMapper::MenuButton(const SDL_ControllerButtonEvent& button, bool down) {
@@ -346,6 +368,7 @@ void InputMapper::CloseController(SDL_JoystickID instance) {
 
 void InputMapper::Update(double realSeconds) {
   using engine::Key;
+  Resolve();
   const float sensitivity = static_cast<float>(engine_.Bindings().SteerSensitivity()) / 100.0f;
   keyAxes_.Update({KeyboardHolds(Key::Throttle), KeyboardHolds(Key::Brake),
                    KeyboardHolds(Key::SteerLeft), KeyboardHolds(Key::SteerRight)},

@@ -14,7 +14,7 @@
 #include <SDL.h>
 
 #include <array>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "platform/backend/window/KeyboardAxes.h"
@@ -48,11 +48,21 @@ class InputMapper {
   void Update(double realSeconds);
 
  private:
+  // The bound controls as SDL's codes, looked up again whenever the bindings change.
+  struct Resolved {
+    std::array<SDL_Scancode, 2> keys{SDL_SCANCODE_UNKNOWN, SDL_SCANCODE_UNKNOWN};
+    SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_INVALID;
+    SDL_GameControllerAxis axis = SDL_CONTROLLER_AXIS_INVALID;
+    float way = 1.0f;  // the stick's half: -1 or 1
+  };
+
+  void Resolve();
+  std::optional<engine::Key> ActionOfKey(SDL_Scancode scancode) const;
   void SetKey(engine::Key key, bool down);
   // Hands the engine the action's key when its keys and pad control, together, changed it.
   void Refresh(engine::Key action);
   void RefreshAll();
-  bool KeyboardHolds(engine::Key action);
+  bool KeyboardHolds(engine::Key action) const;
   // 0 to 1: how far the action's pad control is pressed (a button all or nothing).
   float PadAmount(engine::Key action);
   void HandleKey(const SDL_KeyboardEvent& key, bool down);
@@ -70,6 +80,8 @@ class InputMapper {
   engine::Engine& engine_;
   UiRenderer& ui_;
   bool followsFocus_ = true;
+  std::array<Resolved, engine::kKeyCount> resolved_{};
+  int resolvedRevision_ = -1;
   std::array<bool, SDL_NUM_SCANCODES> keysHeld_{};
   std::array<bool, SDL_CONTROLLER_BUTTON_MAX> buttonsHeld_{};
   std::array<float, SDL_CONTROLLER_AXIS_MAX> sticks_{};  // -1 to 1, triggers 0 to 1, raw
