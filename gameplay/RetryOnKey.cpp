@@ -12,7 +12,8 @@ const engine::ComponentType& RetryOnKey::StaticType() {
 
 void RetryOnKey::OnUpdate() {
   engine::Engine& engine = GetEngine();
-  if (!engine.Input().WasPressed(engine::Key::Retry)) {
+  // Behind a full-screen advertisement (game time held) the key is the advertisement's.
+  if (!engine.Input().WasPressed(engine::Key::Retry) || engine.Time().IsHeld()) {
     return;
   }
   const engine::Dialog* topmost = engine::Dialog::Topmost(engine);

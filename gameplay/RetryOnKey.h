@@ -1,8 +1,8 @@
 // Starts the level again when the player presses the Retry action (R, a gamepad's Y unless
 // rebound): from play, from the pause menu (retryDialog, authored) and from the won and lost
 // panels, as their Retry buttons do. Not while any other dialog is up (the briefing, a
-// question, the settings), so a key meant for it never throws the run away. Checked every
-// frame.
+// question, the settings) or a full-screen advertisement is, so a key meant for them never
+// throws the run away. Checked every frame.
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -1,6 +1,6 @@
 // The one-press retry and the Pause action in the shipped gameplay scene: Retry starts the level
 // again from play, the pause menu and the won and lost panels, never from behind the briefing
-// or another dialog; Pause opens the pause menu, but not over a dialog.
+// or another dialog or a full-screen advertisement; Pause opens the pause menu, but not over a dialog.
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
@@ -86,6 +86,12 @@ TEST_F(RetryOnKeyTest, RetryIsIgnoredBehindTheBriefingAndAnyOtherDialog) {
     harness.PressBack();
   }
   EXPECT_TRUE(harness.IsShown("Canvas/PauseMenu"));
+
+  // As a full-screen advertisement holds the game while it is up.
+  harness.Engine().Time().SetHeld(true);
+  Tap(Key::Retry);
+  EXPECT_FALSE(harness.IsShown("Canvas/LoadingScreen")) << "behind an advertisement";
+  harness.Engine().Time().SetHeld(false);
 }
 
 TEST_F(RetryOnKeyTest, PauseOpensThePauseMenuButNotOverADialog) {
