@@ -15,8 +15,9 @@ namespace engine {
 
 // The player's actions. In a level, Nitro spends a nitro on a boost, Stinger fires a bullet at a
 // chasing police car, Pause opens the pause menu and Retry starts the level again. The driving
-// actions (SteerLeft to Brake) are held keys as the others are; the window turns them into the
-// axes below. Every action but Back is rebindable (InputBindings).
+// actions (SteerLeft to Brake) are held keys as the others are, and what drives is the axes
+// below, which the window moves from the same keys (a script's key puts its axis at the end).
+// Every action but Back is rebindable (InputBindings).
 enum class Key {
   Back,
   Handbrake,
