@@ -1,6 +1,7 @@
 // The one-press retry and the Pause action in the shipped gameplay scene: Retry starts the level
 // again from play, the pause menu and the won and lost panels, never from behind the briefing
-// or another dialog or a full-screen advertisement; Pause opens the pause menu, but not over a dialog.
+// or another dialog or a full-screen advertisement; Pause opens the pause menu, but not over a
+// dialog.
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
