@@ -32,6 +32,7 @@
 #include "gameplay/PlayerTrigger.h"
 #include "gameplay/PoliceStinger.h"
 #include "gameplay/RaceResult.h"
+#include "gameplay/RetryOnKey.h"
 #include "gameplay/TaskManager.h"
 #include "garage/CarTurntable.h"
 #include "garage/Dunrik_PlayerSelection.h"
@@ -63,12 +64,14 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/CarLogos.h"
 #include "platform/vehicle/EngineSound.h"
+#include "screens/BindingRow.h"
 #include "screens/Dunrik_LevelSelection.h"
 #include "screens/Dunrik_MainMenu.h"
 #include "screens/Dunrik_ModeSelection.h"
 #include "screens/Dunrik_SplashScreen.h"
 #include "screens/LevelListItem.h"
 #include "screens/ModeItem.h"
+#include "screens/SettingsPanel.h"
 #include "tutorials/ButtonTutorial.h"
 #include "tutorials/CarWatcher.h"
 #include "tutorials/DeviceText.h"
@@ -112,6 +115,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &CarTurntable::StaticType(),
            &PaintCar::StaticType(),
            &ModeItem::StaticType(),
+           &BindingRow::StaticType(),
+           &SettingsPanel::StaticType(),
            &LevelListItem::StaticType(),
            &TutorialManager::StaticType(),
            &ButtonTutorial::StaticType(),
@@ -135,6 +140,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &Lights::StaticType(),
            &ChaseCamera::StaticType(),
            &PauseOnBack::StaticType(),
+           &RetryOnKey::StaticType(),
            &LevelHud::StaticType(),
            &CoinPickup::StaticType(),
            &HudMessage::StaticType(),

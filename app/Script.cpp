@@ -308,10 +308,27 @@ ScriptRunner::Outcome ScriptRunner::Key(std::string_view argument) {
   const auto [direction, name] = SplitWord(argument);
   const auto key = engine::KeyFromName(name);
   if ((direction != "down" && direction != "up") || !key) {
-    return Bad("key needs down or up and a key name (Back, Handbrake, Nitro, Stinger)");
+    return Bad(
+        "key needs down or up and an action (Back, SteerLeft, SteerRight, Throttle, Brake, "
+        "Handbrake, Nitro, Stinger, Pause, Retry)");
   }
-  game_.Engine().Input().SetKey(*key, direction == "down");
+  engine::InputState& input = game_.Engine().Input();
+  input.SetKey(*key, direction == "down");
+  DriveByKeys(input, *key);
   return Outcome::Continue;
+}
+
+void ScriptRunner::DriveByKeys(engine::InputState& input, engine::Key key) {
+  // A driving action's key puts its axis at the end at once, as a digital pad would: the
+  // brake, as the keyboard's, brakes and then reverses.
+  const auto pair = [&input](engine::Key positive, engine::Key negative) {
+    return (input.IsDown(positive) ? 1.0f : 0.0f) - (input.IsDown(negative) ? 1.0f : 0.0f);
+  };
+  if (key == engine::Key::SteerLeft || key == engine::Key::SteerRight) {
+    input.SetAxis(engine::Axis::Steer, pair(engine::Key::SteerRight, engine::Key::SteerLeft));
+  } else if (key == engine::Key::Throttle || key == engine::Key::Brake) {
+    input.SetAxis(engine::Axis::Throttle, pair(engine::Key::Throttle, engine::Key::Brake));
+  }
 }
 
 ScriptRunner::Outcome ScriptRunner::KeyEvent(std::string_view command, std::string_view argument) {

@@ -47,6 +47,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/InputState.h"
+
 // Far beyond any real script; they keep a mistaken path (a device, a log file) from being run.
 constexpr std::size_t kMaxScriptBytes = 1u << 20;
 constexpr std::size_t kMaxScriptLineBytes = 4096;
@@ -74,6 +76,7 @@ class ScriptRunner {
   Outcome Ads(std::string_view argument);
   Outcome MoveClock(std::string_view argument);
   Outcome Key(std::string_view argument);
+  static void DriveByKeys(engine::InputState& input, engine::Key key);
   Outcome KeyEvent(std::string_view command, std::string_view argument);
   Outcome MouseClick(std::string_view command, std::string_view argument);
   Outcome WaitFor(std::string_view argument);

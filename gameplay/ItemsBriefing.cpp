@@ -2,6 +2,7 @@
 
 #include "gameplay/LevelItems.h"
 #include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ std::string ItemsBriefing::Lines() const {
   for (const Hint& hint : hints) {
     const int held = LevelItems::Held(hint.item);
     if (held >= 1) {
-      lines += (lines.empty() ? "" : "\n") + WithAmount(hint.text, held);
+      lines += (lines.empty() ? "" : "\n") +
+               GetEngine().Bindings().NameControls(WithAmount(hint.text, held));
     }
   }
   return lines.empty() ? emptyText : lines;

@@ -1,6 +1,8 @@
 // The level-start panel's list of the items the player holds and how to use them: at every
 // showing of its object, one line per authored hint whose item the inventory holds, with "{n}"
-// replaced by the amount held, or emptyText when none is held. Lives as long as its scene.
+// replaced by the amount held and the controls named as the player has them bound
+// ("{key:Nitro}", "{pad:Nitro}", InputBindings::NameControls), or emptyText when none is held.
+// Lives as long as its scene.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "gameplay/Dunrik_GameController.h"
 #include "platform/engine/ComponentType.h"
+#include "platform/engine/Dialog.h"
 #include "platform/engine/Engine.h"
 
 const engine::ComponentType& PauseOnBack::StaticType() {
@@ -16,7 +17,9 @@ void PauseOnBack::OnUpdate() {
   const bool focused = engine.App().IsFocused();
   const bool focusLost = wasFocused_ && !focused;
   wasFocused_ = focused;
-  if (!focusLost && !engine.Input().WasPressed(engine::Key::Back)) {
+  const bool pausePressed =
+      engine.Input().WasPressed(engine::Key::Pause) && engine::Dialog::Topmost(engine) == nullptr;
+  if (!focusLost && !pausePressed && !engine.Input().WasPressed(engine::Key::Back)) {
     return;
   }
   const Dunrik_GameController* controller = Dunrik_GameController::Loaded();

@@ -30,6 +30,7 @@
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/BackKey.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/InputBindings.h"
 #include "platform/engine/InputState.h"
 #include "platform/engine/PhysicsWorld.h"
 #include "platform/engine/Resources.h"
@@ -61,6 +62,8 @@ class Engine {
   Resources& Assets() { return resources_; }
   const Resources& Assets() const { return resources_; }
   InputState& Input() { return input_; }
+  // The player's controls, which the window's input reads and the settings panel changes.
+  InputBindings& Bindings() { return bindings_; }
   AudioMixer& Audio() { return audio_; }
   Application& App() { return app_; }
   BackKey& Back() { return back_; }
@@ -143,7 +146,8 @@ class Engine {
   Resources resources_;
   SettingsStore settings_;
   InputState input_;
-  AudioMixer audio_;
+  InputBindings bindings_{settings_};
+  AudioMixer audio_{settings_};
   Application app_;
   BackKey back_;
   std::mt19937 random_{20261222u};

@@ -5,19 +5,11 @@
 namespace engine {
 
 std::optional<Key> KeyFromName(std::string_view name) {
-  if (name == "Back") {
-    return Key::Back;
-  }
-  if (name == "Handbrake") {
-    return Key::Handbrake;
-  }
-  if (name == "Nitro") {
-    return Key::Nitro;
-  }
-  if (name == "Stinger") {
-    return Key::Stinger;
-  }
-  return std::nullopt;
+  return EnumFromName<Key>(name);
+}
+
+std::string_view KeyName(Key key) {
+  return EnumNames<Key>::kNames[static_cast<std::size_t>(key)];
 }
 
 std::optional<Axis> AxisFromName(std::string_view name) {

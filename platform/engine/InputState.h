@@ -9,11 +9,39 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/engine/EnumNames.h"
+
 namespace engine {
 
-// In a level, Nitro spends a nitro on a boost and Stinger fires a bullet at a chasing police car.
-enum class Key { Back, Handbrake, Nitro, Stinger };
-inline constexpr std::size_t kKeyCount = 4;
+// The player's actions. In a level, Nitro spends a nitro on a boost, Stinger fires a bullet at a
+// chasing police car, Pause opens the pause menu and Retry starts the level again. The driving
+// actions (SteerLeft to Brake) are held keys as the others are, and what drives is the axes
+// below, which the window moves from the same keys (a script's key puts its axis at the end).
+// Every action but Back is rebindable (InputBindings).
+enum class Key {
+  Back,
+  Handbrake,
+  Nitro,
+  Stinger,
+  SteerLeft,
+  SteerRight,
+  Throttle,
+  Brake,
+  Pause,
+  Retry
+};
+inline constexpr std::size_t kKeyCount = 10;
+
+}  // namespace engine
+
+template <>
+struct engine::EnumNames<engine::Key> {
+  static constexpr std::array<std::string_view, engine::kKeyCount> kNames = {
+      "Back",       "Handbrake", "Nitro", "Stinger", "SteerLeft",
+      "SteerRight", "Throttle",  "Brake", "Pause",   "Retry"};
+};
+
+namespace engine {
 
 // Throttle -1 (full reverse) to 1, Brake 0 to 1, Steer -1 (left) to 1 (right); Look -1 to 1,
 // the right stick sideways, turns what a screen shows in 3D (the garage's car).
@@ -22,7 +50,9 @@ enum class Axis { Throttle, Brake, Steer, Look };
 // The device the player drives and moves the highlight with.
 enum class InputDevice { Keyboard, Gamepad };
 
+// An action by its name as the script and the settings store spell it ("SteerLeft", "Retry").
 std::optional<Key> KeyFromName(std::string_view name);
+std::string_view KeyName(Key key);
 std::optional<Axis> AxisFromName(std::string_view name);
 
 class InputState {

@@ -1,6 +1,7 @@
 #include "platform/engine/SettingsStore.h"
 
 #include <limits>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -111,6 +112,45 @@ int SettingsStore::GetInt(std::string_view key, int fallback) {
   }
   const int* number = std::get_if<int>(&it->second);
   return number != nullptr ? *number : fallback;
+}
+
+int SettingsStore::GetIntInRange(std::string_view key, int low, int high, int fallback) {
+  EnsureLoaded();
+  const auto it = values_.find(key);
+  if (it == values_.end()) {
+    return fallback;
+  }
+  const int* number = std::get_if<int>(&it->second);
+  if (number != nullptr && *number >= low && *number <= high) {
+    return *number;
+  }
+  const std::string held =
+      number != nullptr ? std::to_string(*number) : "\"" + std::get<std::string>(it->second) + "\"";
+  LogWarning("The setting " + std::string(key) + " holds " + held + ", not a whole number from " +
+             std::to_string(low) + " to " + std::to_string(high) + "; it is back to " +
+             std::to_string(fallback));
+  DeleteKey(key);
+  return fallback;
+}
+
+std::string SettingsStore::GetValidString(std::string_view key,
+                                          const std::function<bool(std::string_view)>& valid,
+                                          std::string_view fallback) {
+  EnsureLoaded();
+  const auto it = values_.find(key);
+  if (it == values_.end()) {
+    return std::string(fallback);
+  }
+  const std::string* text = std::get_if<std::string>(&it->second);
+  if (text != nullptr && valid(*text)) {
+    return *text;
+  }
+  const std::string held =
+      text != nullptr ? "\"" + *text + "\"" : std::to_string(std::get<int>(it->second));
+  LogWarning("The setting " + std::string(key) + " holds " + held +
+             ", which it cannot; it is back to \"" + std::string(fallback) + "\"");
+  DeleteKey(key);
+  return std::string(fallback);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) {

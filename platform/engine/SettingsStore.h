@@ -3,6 +3,7 @@
 // returns. Read once, at first use. A failed write keeps the value in memory and logs an error.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,14 @@ class SettingsStore {
  public:
   bool HasKey(std::string_view key);
   int GetInt(std::string_view key, int fallback = 0);
+  // A whole number from low to high under the key, or fallback when there is none; a damaged
+  // value (a text, or out of the range) is logged as a warning, removed and read as fallback.
+  int GetIntInRange(std::string_view key, int low, int high, int fallback);
+  // The text under the key, or fallback when there is none; a damaged value (a number, or a
+  // text valid() refuses) is logged as a warning, removed and read as fallback.
+  std::string GetValidString(std::string_view key,
+                             const std::function<bool(std::string_view)>& valid,
+                             std::string_view fallback);
   std::string GetString(std::string_view key, std::string_view fallback = "");
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);

@@ -80,7 +80,7 @@ TEST_F(MissionDriveBinaryTest, FailuresEndTheRunWithTheirExitCodes) {
       {"ads rewarded complete\n", 1, "no rewarded video is on screen"},
       {"jump 3\n", 2, "unknown command 'jump'"},
       {"frames -4\n", 2, "frames needs a whole number"},
-      {"key down Enter\n", 2, "key needs down or up"},
+      {"key down Enter\n", 2, "key needs down or up and an action"},
       {"press Escape\n", 2, "press needs a window: a headless run has no key events"},
       {"key-event down Escape\n", 2, "key-event needs a window"},
       {"key-event Escape\n", 2, "key-event needs down or up and a key name"},

@@ -8,7 +8,8 @@
 // the dialogs and the result panels. The screenshots they take on the way must show what a player
 // would see: no blank frame, every stop different from the others, the level under a sky with the
 // road and ground below, a dialog dimming what is behind it and gone again after Escape, nothing
-// moving while the game stands still.
+// moving while the game stands still. The settings panel, by the real mouse and keys, rebinds the
+// throttle and the car drives on its new key alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -369,6 +370,43 @@ TEST_F(WindowPlayThroughTest, TheStoreSellsNitroAndPaysTheFreeCoinsForAWatchedAd
   EXPECT_GT(MeanDifference(video, store), 8.0) << "the advertisement covers the store";
   EXPECT_GT(MeanDifference(rewarded, video), 8.0) << "and is gone once watched";
   EXPECT_GT(MeanDifference(closed, store), 8.0) << "the menu again";
+}
+
+TEST_F(WindowPlayThroughTest, TheSettingsPanelRebindsTheThrottleAndTheCarDrivesOnItsNewKey) {
+  PastTheTutorials();
+  const GameBinaryRun run = RunScript("SettingsRebinding.script");
+  if (NoWindow(run)) {
+    GTEST_SKIP() << run.err;
+  }
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("[warning]"), std::string::npos) << run.err;
+
+  const ScreenshotPicture menu = Shot("settings-menu");
+  const ScreenshotPicture panel = Shot("settings-panel");
+  const ScreenshotPicture capture = Shot("settings-capture");
+  const ScreenshotPicture conflict = Shot("settings-conflict");
+  const ScreenshotPicture changed = Shot("settings-changed");
+  ASSERT_EQ(menu.width, 1280);
+  EXPECT_GT(MeanDifference(panel, menu), 8.0) << "the panel covers the menu";
+  EXPECT_GT(MeanDifference(capture, panel), 0.2) << "the control waits, and the line says so";
+  EXPECT_GT(MeanDifference(conflict, capture), 0.2) << "the conflict is told";
+  EXPECT_GT(MeanDifference(changed, panel), 0.2) << "the new key and the music's slider";
+  EXPECT_LT(MeanDifference(Shot("settings-closed"), menu), 3.0) << "Escape closed the panel";
+
+  const ScreenshotPicture start = Shot("settings-level-start");
+  const ScreenshotPicture onW = Shot("settings-level-w");
+  const ScreenshotPicture onI = Shot("settings-level-driven");
+  EXPECT_LT(MeanDifference(onW, start), 3.0) << "W, no longer the throttle's, drives nothing";
+  EXPECT_GT(MeanDifference(onI, onW), 8.0) << "I drives the car up the street";
+
+  const ScreenshotPicture paused = Shot("settings-paused");
+  EXPECT_GT(MeanDifference(paused, onI), 8.0) << "P paused: the pause menu over the level";
+  EXPECT_GT(MeanDifference(Shot("settings-over-pause"), paused), 8.0) << "the panel over it";
+  EXPECT_LT(MeanDifference(Shot("settings-paused-again"), paused), 3.0)
+      << "Escape closed the panel alone";
+  EXPECT_GT(MeanDifference(Shot("settings-retried"), paused), 8.0)
+      << "R from the pause menu: the level's briefing again";
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ struct AudioOutput::State {
   std::vector<std::pair<ClipView, VoiceSettings>> oneShots;
 
   ClipView Clip(const std::string& name);
+  // The player's volume for the clip, 0 to 1.
+  float Level(engine::AudioMixer& audio, const std::string& name) const;
   void Close();
 };
 
@@ -67,6 +69,11 @@ ClipView AudioOutput::State::Clip(const std::string& name) {
     found = clips.emplace(name, std::move(*made)).first;
   }
   return {found->second.data(), found->second.size()};
+}
+
+float AudioOutput::State::Level(engine::AudioMixer& audio, const std::string& name) const {
+  const int percent = IsMusic(book, name) ? audio.MusicVolume() : audio.EffectsVolume();
+  return static_cast<float>(percent) / static_cast<float>(engine::AudioMixer::kMaxVolume);
 }
 
 void AudioOutput::State::Close() {
@@ -132,15 +139,17 @@ void AudioOutput::Update(engine::Engine& engine) {
   state_->loops.clear();
   for (const engine::AudioSource* source : audio.Sources()) {
     if (source->loop && source->IsPlaying() && !source->clip.empty()) {
-      state_->loops.push_back({KeyOf(*source),
-                               state_->Clip(source->clip),
-                               {source->volume, source->pitch, source->priority}});
+      state_->loops.push_back(
+          {KeyOf(*source),
+           state_->Clip(source->clip),
+           {source->volume * state_->Level(audio, source->clip), source->pitch, source->priority}});
     }
   }
   state_->oneShots.clear();
   for (const engine::OneShot& shot : posted) {
-    state_->oneShots.emplace_back(state_->Clip(shot.clip),
-                                  VoiceSettings{shot.volume, shot.pitch, shot.priority});
+    state_->oneShots.emplace_back(
+        state_->Clip(shot.clip),
+        VoiceSettings{shot.volume * state_->Level(audio, shot.clip), shot.pitch, shot.priority});
   }
   SDL_LockAudioDevice(state_->device);
   VoiceMixer& mixer = state_->target.mixer;

@@ -132,6 +132,11 @@ std::optional<std::vector<float>> SynthesizeClip(const synth::SoundBook& book,
   return std::visit([&book](const auto& recipe) { return Make(recipe, book); }, found->second);
 }
 
+bool IsMusic(const synth::SoundBook& book, std::string_view name) {
+  const auto found = book.clips.find(name);
+  return found != book.clips.end() && std::holds_alternative<synth::ScoreRecipe>(found->second);
+}
+
 std::vector<float> DefaultBlip() {
   std::vector<float> samples(SamplesOf(0.09));
   for (std::size_t i = 0; i < samples.size(); ++i) {

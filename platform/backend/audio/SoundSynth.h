@@ -15,6 +15,8 @@ namespace backend {
 // Empty when the book holds no recipe of that name.
 std::optional<std::vector<float>> SynthesizeClip(const synth::SoundBook& book,
                                                  std::string_view name);
+// Whether the book scores the clip as music (which the music volume sets; effects are the rest).
+bool IsMusic(const synth::SoundBook& book, std::string_view name);
 // What a clip without a sound of its own plays: a short, soft blip.
 std::vector<float> DefaultBlip();
 

@@ -23,11 +23,11 @@ float Pair(bool positive, bool negative) {
 
 }  // namespace
 
-void KeyboardAxes::Update(const Held& held, float seconds) {
+void KeyboardAxes::Update(const Held& held, float seconds, float steerSpeed) {
   const float pedal = Pair(held.up, held.down);
   throttle_ =
       Approach(throttle_, pedal, pedal < 0.0f ? kBrakePerSecond : kThrottlePerSecond, seconds);
-  steer_ = Approach(steer_, Pair(held.right, held.left), kSteerPerSecond, seconds);
+  steer_ = Approach(steer_, Pair(held.right, held.left), kSteerPerSecond * steerSpeed, seconds);
 }
 
 }  // namespace backend

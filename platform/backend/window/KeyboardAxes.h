@@ -25,8 +25,9 @@ class KeyboardAxes {
   static constexpr float kBrakePerSecond = 8.0f;
   static constexpr float kReleasePerSecond = 5.0f;
 
-  // Moves both axes towards the held keys over seconds (at least 0).
-  void Update(const Held& held, float seconds);
+  // Moves both axes towards the held keys over seconds (at least 0); steerSpeed scales how fast
+  // the steering moves while a key is held (the player's steering sensitivity, 1 as authored).
+  void Update(const Held& held, float seconds, float steerSpeed = 1.0f);
 
   // -1 (down: brake, then reverse) to 1 (up); -1 (left) to 1 (right).
   float Throttle() const { return throttle_; }

@@ -1,7 +1,8 @@
 // The synthesised clips, from the shipped sound book: each is sample for sample the clip the
 // game has always played; every clip the game's data names is made, sounds, has a sensible
 // length, stays below full scale and off centre; looping clips run on seamlessly into their
-// start; the countdown beeps right when its source starts; other names are not made.
+// start; the countdown beeps right when its source starts; other names are not made; the music
+// volume takes the scored loops alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -205,6 +206,15 @@ TEST(SoundSynthTest, LoopingClipsRunOnSeamlesslyIntoTheirStart) {
                          std::abs(clip[clip.size() - i] - clip[clip.size() - i - 1])});
     }
     EXPECT_LE(std::abs(clip.front() - clip.back()), 1.5f * nearby);
+  }
+}
+
+TEST(SoundSynthTest, TheMusicIsTheScoredLoopsAndEverythingElseAnEffect) {
+  for (const char* music : {"sounds/music_menu.wav", "sounds/music_gameplay.wav"}) {
+    EXPECT_TRUE(backend::IsMusic(ShippedBook(), music)) << music;
+  }
+  for (const char* effect : {"sounds/click.wav", "sounds/engine.wav", "sounds/none.wav"}) {
+    EXPECT_FALSE(backend::IsMusic(ShippedBook(), effect)) << effect;
   }
 }
 

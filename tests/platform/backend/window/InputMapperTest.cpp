@@ -1,11 +1,14 @@
 // The player's devices in a real window: keys and gamepad events, pushed into SDL's queue as the
-// desktop would deliver them, become the engine's driving axes, keys, menu navigation and focus.
+// desktop would deliver them, become the engine's driving axes, keys, menu navigation and focus,
+// by the player's bindings, dead zone and steering sensitivity; a capture takes the next key or
+// pad control for the settings panel.
 #include "platform/backend/window/InputMapper.h"
 
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/InputBindings.h"
 #include "tests/fixtures/WindowFixture.h"
 
 namespace {
@@ -82,12 +85,16 @@ TEST_F(InputMapperTest, AnAxisNoDeviceMovesKeepsWhatTheScriptSet) {
   EXPECT_FLOAT_EQ(AxisValue(Axis::Steer), -0.4f);
 }
 
-TEST_F(InputMapperTest, SpaceEscapeShiftAndFAreTheHandbrakeBackNitroAndStingerKeys) {
+TEST_F(InputMapperTest, TheDefaultKeysOfEveryActionAndEscapeTheBackKey) {
   for (const auto& [key, engineKey] : {std::pair{SDL_SCANCODE_SPACE, engine::Key::Handbrake},
                                        std::pair{SDL_SCANCODE_ESCAPE, engine::Key::Back},
                                        std::pair{SDL_SCANCODE_LSHIFT, engine::Key::Nitro},
                                        std::pair{SDL_SCANCODE_RSHIFT, engine::Key::Nitro},
-                                       std::pair{SDL_SCANCODE_F, engine::Key::Stinger}}) {
+                                       std::pair{SDL_SCANCODE_F, engine::Key::Stinger},
+                                       std::pair{SDL_SCANCODE_P, engine::Key::Pause},
+                                       std::pair{SDL_SCANCODE_R, engine::Key::Retry},
+                                       std::pair{SDL_SCANCODE_W, engine::Key::Throttle},
+                                       std::pair{SDL_SCANCODE_LEFT, engine::Key::SteerLeft}}) {
     SCOPED_TRACE(SDL_GetScancodeName(key));
     PushKey(key, true);
     Window().Frame();
@@ -164,7 +171,9 @@ TEST_F(InputMapperTest, AGamepadDrivesWithItsStickAndTriggersAndIsThenTheDeviceI
   for (const auto& [button, engineKey] :
        {std::pair{SDL_CONTROLLER_BUTTON_B, engine::Key::Back},
         std::pair{SDL_CONTROLLER_BUTTON_X, engine::Key::Nitro},
-        std::pair{SDL_CONTROLLER_BUTTON_Y, engine::Key::Stinger},
+        std::pair{SDL_CONTROLLER_BUTTON_Y, engine::Key::Retry},
+        std::pair{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, engine::Key::Stinger},
+        std::pair{SDL_CONTROLLER_BUTTON_START, engine::Key::Pause},
         std::pair{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, engine::Key::Handbrake}}) {
     SCOPED_TRACE(SDL_GameControllerGetStringForButton(button));
     PushButton(button, true);
@@ -179,6 +188,95 @@ TEST_F(InputMapperTest, AGamepadDrivesWithItsStickAndTriggersAndIsThenTheDeviceI
   PushKey(SDL_SCANCODE_SPACE, false);
   Window().Frame();
   EXPECT_EQ(Engine().Input().Device(), engine::InputDevice::Keyboard);
+}
+
+TEST(InputBindingNamesTest, EveryBindableControlIsOneSdlNames) {
+  int keys = 0;
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+    const auto scancode = static_cast<SDL_Scancode>(code);
+    const std::string name = SDL_GetScancodeName(scancode);
+    if (!name.empty() && engine::IsBindable(engine::BindingSlot::Key, name)) {
+      ++keys;
+      EXPECT_EQ(SDL_GetScancodeFromName(name.c_str()), scancode) << name;
+    }
+  }
+  EXPECT_EQ(keys, 26 + 10 + 34) << "letters, digits and the named keys";
+  int pads = 0;
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+    const char* name =
+        SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b));
+    pads += name != nullptr && engine::IsBindable(engine::BindingSlot::Pad, name) ? 1 : 0;
+  }
+  for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
+    const std::string name =
+        SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(a));
+    for (const std::string& control : {name, "-" + name, "+" + name}) {
+      pads += engine::IsBindable(engine::BindingSlot::Pad, control) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(pads, 18) << "the buttons but A, B and the d-pad, the triggers and the sticks' ways";
+}
+
+TEST_F(InputMapperTest, ACapturedKeyDrivesItsActionAtOnceAndEscapeCancelsACapture) {
+  engine::InputBindings& bindings = Engine().Bindings();
+  bindings.StartCapture(engine::Key::Nitro, engine::BindingSlot::Key);
+  PushKey(SDL_SCANCODE_N, true);
+  PushKey(SDL_SCANCODE_N, false);
+  Window().Frame();
+  EXPECT_FALSE(bindings.IsCapturing());
+  EXPECT_FALSE(Engine().Input().IsDown(engine::Key::Nitro)) << "the captured press drives nothing";
+  for (const auto& [key, nitro] :
+       {std::pair{SDL_SCANCODE_N, true}, std::pair{SDL_SCANCODE_LSHIFT, false}}) {
+    SCOPED_TRACE(SDL_GetScancodeName(key));
+    PushKey(key, true);
+    Window().Frame();
+    EXPECT_EQ(Engine().Input().IsDown(engine::Key::Nitro), nitro);
+    PushKey(key, false);
+    Window().Frame();
+  }
+
+  bindings.StartCapture(engine::Key::Throttle, engine::BindingSlot::Key);
+  PushKey(SDL_SCANCODE_ESCAPE, true);
+  PushKey(SDL_SCANCODE_ESCAPE, false);
+  Window().Frame();
+  EXPECT_FALSE(bindings.IsCapturing());
+  EXPECT_FALSE(Engine().Input().IsDown(engine::Key::Back)) << "Escape only cancelled";
+  EXPECT_EQ(bindings.Control(engine::Key::Throttle, engine::BindingSlot::Key), "Up");
+
+  bindings.StartCapture(engine::Key::Stinger, engine::BindingSlot::Pad);
+  PushStick(SDL_CONTROLLER_AXIS_RIGHTY, 3000);  // at rest: no binding
+  PushStick(SDL_CONTROLLER_AXIS_RIGHTY, 30000);
+  Window().Frame();
+  EXPECT_EQ(bindings.Control(engine::Key::Stinger, engine::BindingSlot::Pad), "+righty");
+  PushStick(SDL_CONTROLLER_AXIS_RIGHTY, 0);
+  PushStick(SDL_CONTROLLER_AXIS_RIGHTY, 32767);
+  Window().Frame();
+  EXPECT_TRUE(Engine().Input().IsDown(engine::Key::Stinger)) << "pushed past half its travel";
+}
+
+TEST_F(InputMapperTest, TheDeadZoneAndSensitivityShapeTheSticksSteering) {
+  struct Case {
+    int deadZone;
+    int sensitivity;
+    Sint16 stick;
+    float steer;
+  };
+  for (const Case& c :
+       {Case{40, 100, 9830, 0.0f}, Case{40, 100, 22937, 0.5f}, Case{0, 100, 16384, 0.5f},
+        Case{0, 200, 16384, 1.0f}, Case{0, 50, -32767, -0.5f}}) {
+    SCOPED_TRACE(testing::Message() << c.deadZone << "% " << c.sensitivity << "% " << c.stick);
+    Engine().Bindings().SetStickDeadZone(c.deadZone);
+    Engine().Bindings().SetSteerSensitivity(c.sensitivity);
+    PushStick(SDL_CONTROLLER_AXIS_LEFTX, c.stick);
+    Window().Frame();
+    EXPECT_NEAR(AxisValue(Axis::Steer), c.steer, 0.01f);
+  }
+  PushStick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  Engine().Bindings().SetSteerSensitivity(200);
+  PushKey(SDL_SCANCODE_RIGHT, true);
+  Window().Wait(0.15);
+  EXPECT_EQ(AxisValue(Axis::Steer), 1.0f) << "the keys turn the wheel twice as fast";
+  PushKey(SDL_SCANCODE_RIGHT, false);
 }
 
 TEST_F(InputMapperTest, TheWindowsFocusIsTheApps) {
