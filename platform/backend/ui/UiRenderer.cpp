@@ -14,6 +14,7 @@
 #include "platform/backend/ui/UiPainter.h"
 #include "platform/backend/ui/UiText.h"
 #include "platform/backend/ui/UiValueControls.h"
+#include "platform/engine/DisplayPreferences.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -45,10 +46,12 @@ struct UiRenderer::State {
   bool fontFailureReported = false;
   // ImGui's draw data holds a laid-out frame that Draw has not drawn yet.
   bool prepared = false;
+  // The UI scale last drawn with, which pointer events between frames use too.
+  float uiScale = 1.0f;
 
-  UiFrame Frame() const { return UiFrame::For(size); }
+  UiFrame Frame() const { return UiFrame::For(size, uiScale); }
   std::vector<UiItem> Items(const engine::Engine& engine) const {
-    return CollectUiItems(engine, Frame().reference);
+    return CollectUiItems(engine, Frame().reference, uiScale);
   }
   glm::vec2 PointAt(float x, float y) const { return Frame().ToReference({x, y}); }
   bool FontsReady();
@@ -113,13 +116,15 @@ bool UiRenderer::Init(engine::Engine& engine, std::string& error) {
   return state_->gl.Init(error);
 }
 
-void UiRenderer::PrepareFonts(FrameSize expected) {
-  state_->fonts.Prepare(UiFrame::For(expected).scale);
+void UiRenderer::PrepareFonts(FrameSize expected, float uiScale) {
+  state_->fonts.Prepare(UiFrame::For(expected, uiScale).scale);
 }
 
 void UiRenderer::PointerMoved(engine::Engine& engine, float x, float y) {
   if (state_->worldDrag && state_->pointerKnown) {
-    engine.Input().AddWorldDrag((x - state_->pointer.x) / state_->Frame().scale);
+    // In units of the authored screen, so the world turns alike at every UI scale.
+    const UiFrame frame = state_->Frame();
+    engine.Input().AddWorldDrag((x - state_->pointer.x) / (frame.scale / frame.uiScale));
   }
   state_->pointer = {x, y};
   state_->pointerKnown = true;
@@ -246,6 +251,7 @@ std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double
   }
   ImGui::SetCurrentContext(state_->context);
   state_->size = size;
+  state_->uiScale = engine::DisplayPreferences(engine.Settings()).UiScale();
   if (!state_->FontsReady()) {
     return 0;
   }
