@@ -63,6 +63,7 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/CarLogos.h"
 #include "platform/vehicle/EngineSound.h"
+#include "screens/DisplaySettings.h"
 #include "screens/Dunrik_LevelSelection.h"
 #include "screens/Dunrik_MainMenu.h"
 #include "screens/Dunrik_ModeSelection.h"
@@ -112,6 +113,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &CarTurntable::StaticType(),
            &PaintCar::StaticType(),
            &ModeItem::StaticType(),
+           &DisplaySettings::StaticType(),
            &LevelListItem::StaticType(),
            &TutorialManager::StaticType(),
            &ButtonTutorial::StaticType(),

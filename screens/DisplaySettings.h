@@ -1,8 +1,9 @@
 // The Display part of the settings: a tick box for fullscreen, the UI scale shown as a
 // percentage with a smaller and a larger step, and a tick box for the colour-blind-safe mode.
-// The part wires its own controls when shown. Each change goes into the display settings at once (engine::DisplayPreferences), so the window
-// and the UI follow in the next frame. The controls show the stored values whenever the part is
-// shown and follow changes made elsewhere (F11) in every frame. Lives as long as its scene.
+// The part wires its own controls when shown. Each change goes into the display settings at once
+// (engine::DisplayPreferences), so the window and the UI follow in the next frame. The controls
+// show the stored values whenever the part is shown and follow changes made elsewhere (F11) in
+// every frame. Lives as long as its scene.
 #pragma once
 
 #include "platform/engine/Button.h"
