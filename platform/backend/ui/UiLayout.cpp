@@ -272,7 +272,8 @@ class Collector {
     const engine::ScrollSnapList* list = parts.scrollList;
     if (list == nullptr) {
       Layout inner{rect, authored, parent.scale};
-      const float fit = FitScale(object, inner);
+      // Only a UI rectangle lays out parts; the 3D world's objects pass the layout through.
+      const float fit = parts.rect != nullptr ? FitScale(object, inner) : inner.scale;
       if (fit < inner.scale) {
         // Laid out in more room and drawn smaller by as much, within the same rectangle.
         inner.rect.max = rect.min + rect.Size() * (inner.scale / fit);
