@@ -13,6 +13,7 @@
 #include "gameplay/ArmorGuard.h"
 #include "gameplay/ChaseCamera.h"
 #include "gameplay/CoinPickup.h"
+#include "gameplay/ColourBlindCue.h"
 #include "gameplay/CopyArrowRotation.h"
 #include "gameplay/DrawRays.h"
 #include "gameplay/Dunrik_GameController.h"
@@ -134,6 +135,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &DrawRays::StaticType(),
            &CopyArrowRotation::StaticType(),
            &ObjectRotator::StaticType(),
+           &ColourBlindCue::StaticType(),
            &Lights::StaticType(),
            &ChaseCamera::StaticType(),
            &PauseOnBack::StaticType(),
