@@ -50,6 +50,9 @@ struct UiRenderer::State {
   float uiScale = 1.0f;
 
   UiFrame Frame() const { return UiFrame::For(size, uiScale); }
+  // The advertisements are the package's pictures, at their own size whatever the UI scale:
+  // the screens leave room for the banner as it is at 100%.
+  UiFrame AdFrame() const { return UiFrame::For(size); }
   std::vector<UiItem> Items(const engine::Engine& engine) const {
     return CollectUiItems(engine, Frame().reference, uiScale);
   }
@@ -142,9 +145,9 @@ void UiRenderer::PointerDown(engine::Engine& engine, float x, float y) {
   state_->worldDrag = false;
   const std::vector<UiItem> items = state_->Items(engine);
   state_->adTookPress =
-      state_->ads.TakesPointer(state_->Frame(), {x, y}, FirstDialogItem(items) != items.end());
+      state_->ads.TakesPointer(state_->AdFrame(), {x, y}, FirstDialogItem(items) != items.end());
   if (state_->adTookPress) {
-    state_->ads.PointerDown(state_->Frame(), {x, y});
+    state_->ads.PointerDown(state_->AdFrame(), {x, y});
     return;
   }
   if (HitTest(items, state_->PointAt(x, y)) < 0) {
@@ -167,7 +170,7 @@ void UiRenderer::PointerUp(engine::Engine& engine, float x, float y) {
   state_->worldDrag = false;
   if (state_->adTookPress) {
     state_->adTookPress = false;
-    state_->ads.PointerUp(state_->Frame(), {x, y});
+    state_->ads.PointerUp(state_->AdFrame(), {x, y});
     return;
   }
   // An advertisement that came up while the button was held takes the press.
@@ -236,7 +239,7 @@ std::optional<glm::vec2> UiRenderer::AdClosePixel() const {
   if (!state_->ads.IsFullScreenShown()) {
     return std::nullopt;
   }
-  return state_->ads.ClosePixel(state_->Frame());
+  return state_->ads.ClosePixel(state_->AdFrame());
 }
 
 void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSeconds) {
@@ -262,6 +265,7 @@ std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double
   ImGui::NewFrame();
 
   const UiFrame frame = state_->Frame();
+  const UiFrame adFrame = state_->AdFrame();
   const std::vector<UiItem> items = state_->Items(engine);
   UiInteraction interaction;
   interaction.seconds = state_->seconds;
@@ -278,7 +282,7 @@ std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double
   }
   const auto firstDialog = FirstDialogItem(items);
   const bool underDialog = firstDialog != items.end();
-  if (state_->pointerKnown && !state_->ads.TakesPointer(frame, state_->pointer, underDialog)) {
+  if (state_->pointerKnown && !state_->ads.TakesPointer(adFrame, state_->pointer, underDialog)) {
     const engine::SceneObject* under = ControlAt(items, frame.ToReference(state_->pointer));
     interaction.hovered = under;
     // Held down, a control looks pressed only while the pointer stays on it.
@@ -292,11 +296,11 @@ std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double
   const auto cover = OpaqueCover(items, frame.reference);
   if (cover == items.end()) {
     state_->painter.Paint(list, {items.begin(), firstDialog}, frame, interaction);
-    state_->ads.DrawBanner(list, frame);
+    state_->ads.DrawBanner(list, adFrame);
   }
   state_->painter.Paint(list, {cover == items.end() ? firstDialog : cover, items.end()}, frame,
                         interaction);
-  state_->ads.DrawFullScreen(*ImGui::GetForegroundDrawList(), frame, state_->seconds);
+  state_->ads.DrawFullScreen(*ImGui::GetForegroundDrawList(), adFrame, state_->seconds);
 
   ImGui::Render();
   state_->prepared = true;
