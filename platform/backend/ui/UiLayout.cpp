@@ -126,7 +126,8 @@ struct Layout {
 };
 
 // The shown parts of an object with UI rectangles, and how they lie at 100%: the faults a fit
-// looks for are those they do not have there.
+// looks for are those they do not have there. A dialog lies over the rest by design: only its
+// staying within the object counts.
 class PartsFit {
  public:
   PartsFit(const engine::SceneObject& object, const engine::UiRect& authored) {
@@ -137,6 +138,7 @@ class PartsFit {
         rects_.push_back(rect);
         authored_.push_back(rect->Resolve(authored));
         inside_.push_back(Within(authored_.back(), authored));
+        dialog_.push_back(child.GetComponent<engine::Dialog>() != nullptr);
       }
     }
   }
@@ -153,7 +155,8 @@ class PartsFit {
     }
     for (std::size_t i = 0; i < laid.size(); ++i) {
       for (std::size_t j = i + 1; j < laid.size(); ++j) {
-        if (Overlap(laid[i], laid[j]) && !Overlap(authored_[i], authored_[j])) {
+        if (!dialog_[i] && !dialog_[j] && Overlap(laid[i], laid[j]) &&
+            !Overlap(authored_[i], authored_[j])) {
           return false;
         }
       }
@@ -165,6 +168,7 @@ class PartsFit {
   std::vector<const engine::RectTransform*> rects_;
   std::vector<engine::UiRect> authored_;
   std::vector<bool> inside_;
+  std::vector<bool> dialog_;
 };
 
 // The largest scale, from the layout's down to 1, at which the object's parts fit in the room

@@ -221,9 +221,12 @@ TEST_F(UiLayoutTest, AnAppearAnimationScalesTheObjectAndItsChildrenAboutItsCentr
 }
 
 TEST_F(UiLayoutTest, AtAUiScaleARoomyScreenGrowsWholeAndACrowdedOneOnlyAsFarAsItFits) {
+  // The HUD's corners have room to grow, even under a dialog that comes over them.
   SceneObject& hud = AddCanvas();
   SceneObject& map = AddAnchored("Map", hud, {0, 0}, {16, 16}, {200, 200});
   SceneObject& speed = AddAnchored("Speed", hud, {1, 0}, {-16, 16}, {240, 100});
+  // A briefing over the HUD lies over its corners at 150% without crowding them.
+  AddAnchored("Briefing", hud, {0.5f, 0.5f}, {0, 0}, {700, 400}).AddComponent<engine::Dialog>();
   for (const float uiScale : {0.75f, 1.0f, 1.5f}) {
     SCOPED_TRACE(uiScale);
     const glm::vec2 reference = UiFrame::For({1280, 720}, uiScale).reference;
