@@ -126,8 +126,8 @@ struct Layout {
 };
 
 // The shown parts of an object with UI rectangles, and how they lie at 100%: the faults a fit
-// looks for are those they do not have there. A dialog lies over the rest by design: only its
-// staying within the object counts.
+// looks for are those they do not have there. A dialog lies over the parts drawn before it by
+// design; a part drawn after it must stay clear of it.
 class PartsFit {
  public:
   PartsFit(const engine::SceneObject& object, const engine::UiRect& authored) {
@@ -155,8 +155,7 @@ class PartsFit {
     }
     for (std::size_t i = 0; i < laid.size(); ++i) {
       for (std::size_t j = i + 1; j < laid.size(); ++j) {
-        if (!dialog_[i] && !dialog_[j] && Overlap(laid[i], laid[j]) &&
-            !Overlap(authored_[i], authored_[j])) {
+        if (!dialog_[j] && Overlap(laid[i], laid[j]) && !Overlap(authored_[i], authored_[j])) {
           return false;
         }
       }
