@@ -13,6 +13,7 @@
 #include "gameplay/ArmorGuard.h"
 #include "gameplay/ChaseCamera.h"
 #include "gameplay/CoinPickup.h"
+#include "gameplay/ColourBlindCue.h"
 #include "gameplay/CopyArrowRotation.h"
 #include "gameplay/DrawRays.h"
 #include "gameplay/Dunrik_GameController.h"
@@ -65,6 +66,7 @@
 #include "platform/vehicle/CarLogos.h"
 #include "platform/vehicle/EngineSound.h"
 #include "screens/BindingRow.h"
+#include "screens/DisplaySettings.h"
 #include "screens/Dunrik_LevelSelection.h"
 #include "screens/Dunrik_MainMenu.h"
 #include "screens/Dunrik_ModeSelection.h"
@@ -117,6 +119,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &ModeItem::StaticType(),
            &BindingRow::StaticType(),
            &SettingsPanel::StaticType(),
+           &DisplaySettings::StaticType(),
            &LevelListItem::StaticType(),
            &TutorialManager::StaticType(),
            &ButtonTutorial::StaticType(),
@@ -137,6 +140,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
            &DrawRays::StaticType(),
            &CopyArrowRotation::StaticType(),
            &ObjectRotator::StaticType(),
+           &ColourBlindCue::StaticType(),
            &Lights::StaticType(),
            &ChaseCamera::StaticType(),
            &PauseOnBack::StaticType(),

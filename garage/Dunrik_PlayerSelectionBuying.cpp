@@ -5,6 +5,7 @@
 #include "core/Dunrik_SaveLoad.h"
 #include "garage/CarUnlocks.h"
 #include "garage/Dunrik_PlayerSelection.h"
+#include "platform/engine/DisplayPreferences.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -38,7 +39,8 @@ bool Dunrik_PlayerSelection::CheckRequirements() {
   }
   if (Selection_UI.BuyMessage) {
     Selection_UI.BuyMessage->color = kFailure;
-    Selection_UI.BuyMessage->SetText(message);
+    Selection_UI.BuyMessage->SetText(
+        engine::DisplayPreferences(GetEngine().Settings()).OutcomeText(message, false));
   }
   return ok;
 }
@@ -103,7 +105,8 @@ void Dunrik_PlayerSelection::Charge(const Unlock_Conditions& charge) {
 void Dunrik_PlayerSelection::ShowMessage(const std::string& text, bool success) {
   if (Selection_UI.BuyMessage) {
     Selection_UI.BuyMessage->color = success ? kSuccess : kFailure;
-    Selection_UI.BuyMessage->SetText(text);
+    Selection_UI.BuyMessage->SetText(
+        engine::DisplayPreferences(GetEngine().Settings()).OutcomeText(text, success));
   }
   engine::SetShown(Selection_UI.BuyMessagePanel, true);
 }

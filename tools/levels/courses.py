@@ -128,11 +128,14 @@ def zone_object(course, zone):
     return obj(zone.name, position=(zone.at[0], 0, zone.at[1]), layer=ZONE_LAYER, components=[
         trigger(size, (0, 2.0, 0)),
         {"type": "PlayerTrigger", "afterEvent": [report] + zone.extra},
-    ], children=gate_marker(zone.width, depth, across_x, color, zone.kind == "bay"))
+    ], children=gate_marker(zone.width, depth, across_x, color, zone.kind == "bay",
+                            chequered=zone.kind == "finish"))
 
 
-def gate_marker(width, depth, across_x, color, low):
-    """A glowing translucent arch over the zone and a glow on the road beneath it."""
+def gate_marker(width, depth, across_x, color, low, chequered=False):
+    """A glowing translucent arch over the zone and a glow on the road beneath it; a finish's
+    arch also carries a chequered band that the colour-blind-safe mode shows, so it is told
+    from a checkpoint's by its shape as well as by its green."""
     glow = color + (0.35,)
     lit = color + (0.75,)
     emission = tuple(c * 0.9 for c in color) + (1,)
@@ -151,7 +154,33 @@ def gate_marker(width, depth, across_x, color, low):
               kind="Cylinder", shadows=False),
         block("Beam", (0, height, 0), beam, lit, collide=False, emission=emission,
               shadows=False),
-    ]
+    ] + ([chequered_band(width + 0.9, height, across_x)] if chequered else [])
+
+
+CHEQUER_SQUARES = 12
+CHEQUER_DARK = (0.05, 0.05, 0.06, 1)
+CHEQUER_LIGHT = (0.95, 0.95, 0.95, 1)
+
+
+def chequered_band(length, height, across_x):
+    """Two rows of dark and light squares standing on the beam, hidden until the colour-blind-safe
+    mode shows them."""
+    side = length / CHEQUER_SQUARES
+    squares = []
+    for row in range(2):
+        for i in range(CHEQUER_SQUARES):
+            along = -length / 2 + side * (i + 0.5)
+            up = 0.225 + side * (row + 0.5)
+            light = (i + row) % 2 == 0
+            color = CHEQUER_LIGHT if light else CHEQUER_DARK
+            center = (along, up, 0) if across_x else (0, up, along)
+            size = (side, side, 0.2) if across_x else (0.2, side, side)
+            square = block(f"Square{row}{i}", center, size, color, collide=False,
+                           emission=CHEQUER_LIGHT if light else None, shadows=False)
+            square["active"] = False
+            squares.append(square)
+    return obj("ColourBlindCue", position=(0, height, 0),
+               components=[{"type": "ColourBlindCue"}], children=squares)
 
 
 def chase_object(course):

@@ -21,10 +21,11 @@ constexpr float kReferenceSizes[] = {14.0f, 20.0f, 28.0f, 40.0f, 56.0f, 80.0f};
 // The regular weight is for paragraphs, which stay small; baking it large only costs time.
 constexpr float kLargestRegular = 40.0f;
 
-// Latin-1 and the typographic marks authored texts use (dashes, quotes, bullet, ellipsis).
+// Latin-1, the typographic marks authored texts use (dashes, quotes, bullet, ellipsis) and the
+// tick and cross of the colour-blind-safe mode's messages.
 const ImWchar* GlyphRanges() {
-  static const ImWchar ranges[] = {0x0020, 0x00FF, 0x2013, 0x2014, 0x2018, 0x201D,
-                                   0x2022, 0x2022, 0x2026, 0x2026, 0};
+  static const ImWchar ranges[] = {0x0020, 0x00FF, 0x2013, 0x2014, 0x2018, 0x201D, 0x2022, 0x2022,
+                                   0x2026, 0x2026, 0x2713, 0x2713, 0x2717, 0x2717, 0};
   return ranges;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "platform/engine/AppearAnimation.h"
 #include "platform/engine/Button.h"
@@ -101,6 +102,92 @@ struct Clip {
   }
 };
 
+// Reference units a fitted part may stick out or overlap by: the rounding of laid-out edges.
+constexpr float kFitTolerance = 0.5f;
+// The UI scale is lowered in steps of this much until a crowded screen fits.
+constexpr float kFitStep = 0.05f;
+
+bool Within(const engine::UiRect& inner, const engine::UiRect& outer) {
+  return inner.min.x >= outer.min.x - kFitTolerance && inner.min.y >= outer.min.y - kFitTolerance &&
+         inner.max.x <= outer.max.x + kFitTolerance && inner.max.y <= outer.max.y + kFitTolerance;
+}
+
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+  return a.min.x < b.max.x - kFitTolerance && b.min.x < a.max.x - kFitTolerance &&
+         a.min.y < b.max.y - kFitTolerance && b.min.y < a.max.y - kFitTolerance;
+}
+
+// The rectangle an object's parts are laid out in: where it lies (reference units before the
+// placement), where it would lie at 100% (authored) and the scale its parts are laid out at.
+struct Layout {
+  engine::UiRect rect;
+  engine::UiRect authored;
+  float scale = 1.0f;
+};
+
+// The shown parts of an object with UI rectangles, and how they lie at 100%: the faults a fit
+// looks for are those they do not have there. A dialog lies over the parts drawn before it by
+// design; a part drawn after it must stay clear of it.
+class PartsFit {
+ public:
+  PartsFit(const engine::SceneObject& object, const engine::UiRect& authored) {
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+      const engine::SceneObject& child = *object.Child(i);
+      if (const auto* rect = child.GetComponent<engine::RectTransform>();
+          rect != nullptr && child.ActiveSelf()) {
+        rects_.push_back(rect);
+        authored_.push_back(rect->Resolve(authored));
+        inside_.push_back(Within(authored_.back(), authored));
+        dialog_.push_back(child.GetComponent<engine::Dialog>() != nullptr);
+      }
+    }
+  }
+
+  // Whether the parts laid out in the rectangle overlap or stick out where they did not.
+  bool Fits(const engine::UiRect& rect) const {
+    std::vector<engine::UiRect> laid;
+    laid.reserve(rects_.size());
+    for (std::size_t i = 0; i < rects_.size(); ++i) {
+      laid.push_back(rects_[i]->Resolve(rect));
+      if (inside_[i] && !Within(laid[i], rect)) {
+        return false;
+      }
+    }
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+      for (std::size_t j = i + 1; j < laid.size(); ++j) {
+        if (!dialog_[j] && Overlap(laid[i], laid[j]) && !Overlap(authored_[i], authored_[j])) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::vector<const engine::RectTransform*> rects_;
+  std::vector<engine::UiRect> authored_;
+  std::vector<bool> inside_;
+  std::vector<bool> dialog_;
+};
+
+// The largest scale, from the layout's down to 1, at which the object's parts fit in the room
+// its rectangle takes on screen; only a rectangle that changes with the screen can crowd them.
+float FitScale(const engine::SceneObject& object, const Layout& layout) {
+  const glm::vec2 room = layout.rect.Size() * layout.scale;
+  if (layout.scale <= 1.0f || object.ChildCount() == 0 ||
+      glm::all(glm::lessThanEqual(glm::abs(layout.rect.Size() - layout.authored.Size()),
+                                  glm::vec2(kFitTolerance)))) {
+    return layout.scale;
+  }
+  const PartsFit parts(object, layout.authored);
+  for (float scale = layout.scale; scale > 1.0f; scale -= kFitStep) {
+    if (parts.Fits({layout.rect.min, layout.rect.min + room / scale})) {
+      return scale;
+    }
+  }
+  return 1.0f;
+}
+
 // Whether the object is the ancestor or lies beneath it.
 bool IsWithin(const engine::SceneObject* object, const engine::SceneObject& ancestor) {
   for (; object != nullptr; object = object->Parent()) {
@@ -115,12 +202,12 @@ class Collector {
  public:
   explicit Collector(std::vector<UiItem>& items) : items_(items) {}
 
-  void Visit(engine::SceneObject& object, const engine::UiRect& parentRect, Placement placement,
+  void Visit(engine::SceneObject& object, const Layout& parent, Placement placement,
              engine::SceneObject* control, const Clip& clip, bool inDialog) {
     if (!object.ActiveSelf()) {
       return;
     }
-    VisitShown(object, parentRect, placement, control, clip, inDialog);
+    VisitShown(object, parent, placement, control, clip, inDialog);
   }
 
   // Lifts the topmost spotlight's target over the spotlight's dim and rings it; once every
@@ -162,11 +249,12 @@ class Collector {
   }
 
  private:
-  void VisitShown(engine::SceneObject& object, const engine::UiRect& parentRect,
-                  Placement placement, engine::SceneObject* control, const Clip& clip,
-                  bool inDialog) {
+  void VisitShown(engine::SceneObject& object, const Layout& parent, Placement placement,
+                  engine::SceneObject* control, const Clip& clip, bool inDialog) {
     const UiParts parts = PartsOf(object);
-    const engine::UiRect rect = parts.rect ? parts.rect->Resolve(parentRect) : parentRect;
+    const engine::UiRect rect = parts.rect ? parts.rect->Resolve(parent.rect) : parent.rect;
+    const engine::UiRect authored =
+        parts.rect ? parts.rect->Resolve(parent.authored) : parent.authored;
     if (parts.appear != nullptr) {
       placement = placement.ScaledAbout((rect.min + rect.max) * 0.5f, parts.appear->Scale());
     }
@@ -186,16 +274,27 @@ class Collector {
     }
     const engine::ScrollSnapList* list = parts.scrollList;
     if (list == nullptr) {
+      Layout inner{rect, authored, parent.scale};
+      // Only a UI rectangle lays out parts; the 3D world's objects pass the layout through.
+      const float fit = parts.rect != nullptr ? FitScale(object, inner) : inner.scale;
+      if (fit < inner.scale) {
+        // Laid out in more room and drawn smaller by as much, within the same rectangle.
+        inner.rect.max = rect.min + rect.Size() * (inner.scale / fit);
+        placement = placement.ScaledAbout(rect.min, fit / inner.scale);
+        inner.scale = fit;
+      }
       for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        Visit(*object.Child(i), rect, placement, control, clip, inDialog);
+        Visit(*object.Child(i), inner, placement, control, clip, inDialog);
       }
       return;
     }
     // Each panel in its own frame along the row, cut to the list.
     const Clip panelClip = clip.Within({placement.Apply(rect.min), placement.Apply(rect.max)});
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-      Visit(*object.Child(i), list->PanelFrame(static_cast<int>(i), rect), placement, control,
-            panelClip, inDialog);
+      const int panel = static_cast<int>(i);
+      Visit(*object.Child(i),
+            {list->PanelFrame(panel, rect), list->PanelFrame(panel, authored), parent.scale},
+            placement, control, panelClip, inDialog);
     }
   }
 
@@ -232,15 +331,16 @@ class Collector {
 
 }  // namespace
 
-UiFrame UiFrame::For(FrameSize size) {
+UiFrame UiFrame::For(FrameSize size, float uiScale) {
   UiFrame frame;
   frame.pixels = size;
+  frame.uiScale = uiScale;
   if (size.width > 0 && size.height > 0) {
     const float width = static_cast<float>(size.width);
     const float height = static_cast<float>(size.height);
     // Scaled by the height; a window narrower than the reference shape is scaled by its width
     // instead, so the authored screen never loses its sides.
-    frame.scale = std::min(height / kReferenceHeight, width / kReferenceWidth);
+    frame.scale = uiScale * std::min(height / kReferenceHeight, width / kReferenceWidth);
     frame.reference = {width / frame.scale, height / frame.scale};
   }
   return frame;
@@ -254,10 +354,11 @@ glm::vec2 UiFrame::ToReference(const glm::vec2& pixel) const {
   return {pixel.x / scale, reference.y - pixel.y / scale};
 }
 
-std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2& reference) {
+std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2& reference,
+                                   float uiScale) {
   std::vector<UiItem> items;
   Collector collector(items);
-  const engine::UiRect screen{{0.0f, 0.0f}, reference};
+  const Layout screen{{{0.0f, 0.0f}, reference}, {{0.0f, 0.0f}, reference * uiScale}, uiScale};
   for (const engine::Scene* scene : engine.LoadedScenes()) {
     for (std::size_t i = 0; i < scene->RootCount(); ++i) {
       collector.Visit(*scene->Root(i), screen, Placement{}, nullptr, Clip{}, false);

@@ -3,6 +3,9 @@
 // pointer. A scroll-snap list's panels stand where the list's row puts them, cut to the list.
 // The control a tutorial step's spotlight points at (engine::Spotlight) comes again right after
 // the spotlight's own dimming image, lifted over it, followed by the ring round it.
+// At a UI scale above 100% a screen whose authored layout would not fit, a rectangle stretched
+// with the screen whose parts would come to overlap or stick out, is scaled only as far as they
+// still fit (see CollectUiItems).
 // Rebuilt for every frame and every pointer event, never kept across a frame: the engine may free
 // objects between them.
 #pragma once
@@ -31,13 +34,15 @@ class Text;
 namespace backend {
 
 // The reference screen for a window: 720 units high and as wide as the window's shape allows;
-// at least 1280 wide, taller instead, when the window is narrower than 16:9.
+// at least 1280 wide, taller instead, when the window is narrower than 16:9. The UI scale (1 at
+// 100%) makes every unit that many times larger, and the reference screen as many times smaller.
 struct UiFrame {
   FrameSize pixels;
   float scale = 1.0f;  // pixels per reference unit
   glm::vec2 reference{kReferenceWidth, kReferenceHeight};
+  float uiScale = 1.0f;
 
-  static UiFrame For(FrameSize size);
+  static UiFrame For(FrameSize size, float uiScale = 1.0f);
   // Reference units (origin bottom left) to pixels (origin top left), and back.
   glm::vec2 ToPixels(const glm::vec2& point) const;
   glm::vec2 ToReference(const glm::vec2& pixel) const;
@@ -83,7 +88,12 @@ std::vector<UiItem>::const_iterator FirstDialogItem(const std::vector<UiItem>& i
 std::vector<UiItem>::const_iterator OpaqueCover(const std::vector<UiItem>& items,
                                                 const glm::vec2& reference);
 
-std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2& reference);
+// reference is the frame's reference screen and uiScale its UI scale. Where a rectangle that
+// changes with the screen's size holds parts that do not overlap each other and lie within it at
+// 100%, and at uiScale some would overlap or stick out, its parts are laid out and drawn at the
+// largest scale at which they fit, down to 100% at the least.
+std::vector<UiItem> CollectUiItems(const engine::Engine& engine, const glm::vec2& reference,
+                                   float uiScale = 1.0f);
 
 // The topmost item under the point that takes the pointer; -1 when none does.
 int HitTest(const std::vector<UiItem>& items, const glm::vec2& point);

@@ -14,6 +14,7 @@
 #include "platform/backend/ui/UiPainter.h"
 #include "platform/backend/ui/UiText.h"
 #include "platform/backend/ui/UiValueControls.h"
+#include "platform/engine/DisplayPreferences.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -45,10 +46,15 @@ struct UiRenderer::State {
   bool fontFailureReported = false;
   // ImGui's draw data holds a laid-out frame that Draw has not drawn yet.
   bool prepared = false;
+  // The UI scale last drawn with, which pointer events between frames use too.
+  float uiScale = 1.0f;
 
-  UiFrame Frame() const { return UiFrame::For(size); }
+  UiFrame Frame() const { return UiFrame::For(size, uiScale); }
+  // The advertisements are the package's pictures, at their own size whatever the UI scale:
+  // the screens leave room for the banner as it is at 100%.
+  UiFrame AdFrame() const { return UiFrame::For(size); }
   std::vector<UiItem> Items(const engine::Engine& engine) const {
-    return CollectUiItems(engine, Frame().reference);
+    return CollectUiItems(engine, Frame().reference, uiScale);
   }
   glm::vec2 PointAt(float x, float y) const { return Frame().ToReference({x, y}); }
   bool FontsReady();
@@ -113,13 +119,15 @@ bool UiRenderer::Init(engine::Engine& engine, std::string& error) {
   return state_->gl.Init(error);
 }
 
-void UiRenderer::PrepareFonts(FrameSize expected) {
-  state_->fonts.Prepare(UiFrame::For(expected).scale);
+void UiRenderer::PrepareFonts(FrameSize expected, float uiScale) {
+  state_->fonts.Prepare(UiFrame::For(expected, uiScale).scale);
 }
 
 void UiRenderer::PointerMoved(engine::Engine& engine, float x, float y) {
   if (state_->worldDrag && state_->pointerKnown) {
-    engine.Input().AddWorldDrag((x - state_->pointer.x) / state_->Frame().scale);
+    // In units of the authored screen, so the world turns alike at every UI scale.
+    const UiFrame frame = state_->Frame();
+    engine.Input().AddWorldDrag((x - state_->pointer.x) / (frame.scale / frame.uiScale));
   }
   state_->pointer = {x, y};
   state_->pointerKnown = true;
@@ -137,9 +145,9 @@ void UiRenderer::PointerDown(engine::Engine& engine, float x, float y) {
   state_->worldDrag = false;
   const std::vector<UiItem> items = state_->Items(engine);
   state_->adTookPress =
-      state_->ads.TakesPointer(state_->Frame(), {x, y}, FirstDialogItem(items) != items.end());
+      state_->ads.TakesPointer(state_->AdFrame(), {x, y}, FirstDialogItem(items) != items.end());
   if (state_->adTookPress) {
-    state_->ads.PointerDown(state_->Frame(), {x, y});
+    state_->ads.PointerDown(state_->AdFrame(), {x, y});
     return;
   }
   if (HitTest(items, state_->PointAt(x, y)) < 0) {
@@ -162,7 +170,7 @@ void UiRenderer::PointerUp(engine::Engine& engine, float x, float y) {
   state_->worldDrag = false;
   if (state_->adTookPress) {
     state_->adTookPress = false;
-    state_->ads.PointerUp(state_->Frame(), {x, y});
+    state_->ads.PointerUp(state_->AdFrame(), {x, y});
     return;
   }
   // An advertisement that came up while the button was held takes the press.
@@ -231,7 +239,7 @@ std::optional<glm::vec2> UiRenderer::AdClosePixel() const {
   if (!state_->ads.IsFullScreenShown()) {
     return std::nullopt;
   }
-  return state_->ads.ClosePixel(state_->Frame());
+  return state_->ads.ClosePixel(state_->AdFrame());
 }
 
 void UiRenderer::Render(engine::Engine& engine, FrameSize size, double realSeconds) {
@@ -246,6 +254,7 @@ std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double
   }
   ImGui::SetCurrentContext(state_->context);
   state_->size = size;
+  state_->uiScale = engine::DisplayPreferences(engine.Settings()).UiScale();
   if (!state_->FontsReady()) {
     return 0;
   }
@@ -256,6 +265,7 @@ std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double
   ImGui::NewFrame();
 
   const UiFrame frame = state_->Frame();
+  const UiFrame adFrame = state_->AdFrame();
   const std::vector<UiItem> items = state_->Items(engine);
   UiInteraction interaction;
   interaction.seconds = state_->seconds;
@@ -272,7 +282,7 @@ std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double
   }
   const auto firstDialog = FirstDialogItem(items);
   const bool underDialog = firstDialog != items.end();
-  if (state_->pointerKnown && !state_->ads.TakesPointer(frame, state_->pointer, underDialog)) {
+  if (state_->pointerKnown && !state_->ads.TakesPointer(adFrame, state_->pointer, underDialog)) {
     const engine::SceneObject* under = ControlAt(items, frame.ToReference(state_->pointer));
     interaction.hovered = under;
     // Held down, a control looks pressed only while the pointer stays on it.
@@ -286,11 +296,11 @@ std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double
   const auto cover = OpaqueCover(items, frame.reference);
   if (cover == items.end()) {
     state_->painter.Paint(list, {items.begin(), firstDialog}, frame, interaction);
-    state_->ads.DrawBanner(list, frame);
+    state_->ads.DrawBanner(list, adFrame);
   }
   state_->painter.Paint(list, {cover == items.end() ? firstDialog : cover, items.end()}, frame,
                         interaction);
-  state_->ads.DrawFullScreen(*ImGui::GetForegroundDrawList(), frame, state_->seconds);
+  state_->ads.DrawFullScreen(*ImGui::GetForegroundDrawList(), adFrame, state_->seconds);
 
   ImGui::Render();
   state_->prepared = true;

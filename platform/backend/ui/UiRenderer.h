@@ -35,9 +35,10 @@ class UiRenderer {
   // content; pictures load from the engine's assets folder on first use. False, with the
   // reason in error, on failure.
   bool Init(engine::Engine& engine, std::string& error);
-  // Starts baking the fonts for the size the first frame is expected to have, on a worker
-  // thread, so the bake overlaps the window's opening. Called before Init, which waits for it.
-  void PrepareFonts(FrameSize expected);
+  // Starts baking the fonts for the size and UI scale the first frame is expected to have, on a
+  // worker thread, so the bake overlaps the window's opening. Called before Init, which waits
+  // for it.
+  void PrepareFonts(FrameSize expected, float uiScale);
 
   // Pointer input in drawable pixels, origin top left. A control is pressed when the button
   // goes down and up over it. Held down where no UI lies, the pointer drags the 3D world: its
@@ -63,8 +64,9 @@ class UiRenderer {
                                    const engine::SceneObject& object) const;
   std::optional<glm::vec2> AdClosePixel() const;
 
-  // Draws over the current framebuffer; realSeconds is the real time since the last call
-  // (animations and the advertisements' pictures move with it; their timing is the package's).
+  // Draws over the current framebuffer at the UI scale of the engine's display settings, read
+  // in every frame, so a change shows in the next one; realSeconds is the real time since the last
+  // call (animations and the advertisements' pictures move with it; their timing is the package's).
   // The same as Prepare, then Draw.
   void Render(engine::Engine& engine, FrameSize size, double realSeconds);
   // Lays the frame out without drawing it, and gives the fingerprint of what it shows: two

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/DisplayPreferences.h"
 #include "platform/engine/SettingsStore.h"
 
 namespace backend {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr const char* kWidthKey = "WindowWidth";
 constexpr const char* kHeightKey = "WindowHeight";
-constexpr const char* kFullscreenKey = "WindowFullscreen";
 constexpr double kFallbackRefreshSeconds = 1.0 / 60.0;
 
 void RequestCoreContext() {
@@ -79,7 +79,7 @@ bool Window::Open(bool vsync, std::string& error) {
   }
   RequestCoreContext();
   RestoreRememberedSize(windowedWidth_, windowedHeight_);
-  fullscreen_ = settings_.GetInt(kFullscreenKey, 0) != 0;
+  fullscreen_ = engine::DisplayPreferences(settings_).Fullscreen();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                        SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("Mission Drive", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -125,10 +125,7 @@ void Window::Remember() {
   if (settings_.GetInt(kHeightKey, 0) != windowedHeight_) {
     settings_.SetInt(kHeightKey, windowedHeight_);
   }
-  const int fullscreen = fullscreen_ ? 1 : 0;
-  if (settings_.GetInt(kFullscreenKey, -1) != fullscreen) {
-    settings_.SetInt(kFullscreenKey, fullscreen);
-  }
+  engine::DisplayPreferences(settings_).SetFullscreen(fullscreen_);
 }
 
 bool Window::HandleEvent(const SDL_Event& event) {
@@ -169,6 +166,12 @@ void Window::ToggleFullscreen() {
   }
   fullscreen_ = !fullscreen_;
   Remember();
+}
+
+void Window::FollowFullscreenSetting() {
+  if (engine::DisplayPreferences(settings_).Fullscreen() != fullscreen_) {
+    ToggleFullscreen();
+  }
 }
 
 void Window::CoverDisplay() {

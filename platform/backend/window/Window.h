@@ -1,7 +1,8 @@
 // The game's SDL2 window with its OpenGL 3.3 core context: resizable, vsync unless turned off,
 // fullscreen toggled on F11 and Alt+Enter (leaving it gives the window its windowed size and
-// place back), its size and fullscreen kept in the settings store between runs. Main thread
-// only; the window starts hidden and shows with its first frame.
+// place back), its size and fullscreen kept in the settings store between runs (fullscreen as
+// the display settings' own, which a settings panel may change while the window is open). Main
+// thread only; the window starts hidden and shows with its first frame.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,9 @@ class Window {
   bool HandleEvent(const SDL_Event& event);
   void ToggleFullscreen();
   bool IsFullscreen() const { return fullscreen_; }
+  // Switches fullscreen when the display settings ask for the other state (a settings panel
+  // changed it); called once a frame.
+  void FollowFullscreenSetting();
 
   FrameSize DrawableSize() const;
   // Window coordinates, in which SDL reports the pointer, per drawable pixel.

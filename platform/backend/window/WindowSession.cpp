@@ -16,6 +16,7 @@
 #include "platform/backend/window/ScriptedKeyboard.h"
 #include "platform/backend/window/ScriptedMouse.h"
 #include "platform/backend/window/Window.h"
+#include "platform/engine/DisplayPreferences.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -64,7 +65,8 @@ bool WindowSession::Open(const Options& options, std::string& error) {
   if (!window_->StartVideo(error)) {
     return false;
   }
-  ui_->PrepareFonts(window_->ExpectedSize());
+  ui_->PrepareFonts(window_->ExpectedSize(),
+                    engine::DisplayPreferences(engine_.Settings()).UiScale());
   if (!window_->Open(options.vsync, error)) {
     return false;
   }
@@ -104,6 +106,7 @@ bool WindowSession::PumpEvents(double realSeconds) {
       input_->HandleEvent(event, pointerScale);
     }
   }
+  window_->FollowFullscreenSetting();
   input_->Update(realSeconds);
   return open;
 }

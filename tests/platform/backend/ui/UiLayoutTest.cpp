@@ -49,6 +49,25 @@ TEST(UiFrameTest, TheReferenceScreenFollowsTheWindowsShape) {
   }
 }
 
+TEST(UiFrameTest, TheUiScaleMakesUnitsLargerAndTheReferenceScreenSmaller) {
+  struct Case {
+    FrameSize size;
+    float uiScale;
+    float scale;
+    glm::vec2 reference;
+  };
+  for (const Case& c : {Case{{1280, 720}, 1.5f, 1.5f, {1280.0f / 1.5f, 480}},
+                        Case{{1280, 720}, 0.75f, 0.75f, {1280.0f / 0.75f, 960}},
+                        Case{{1920, 1080}, 1.25f, 1.875f, {1024, 576}}}) {
+    SCOPED_TRACE(c.uiScale);
+    const UiFrame frame = UiFrame::For(c.size, c.uiScale);
+    EXPECT_FLOAT_EQ(frame.scale, c.scale);
+    EXPECT_FLOAT_EQ(frame.reference.x, c.reference.x);
+    EXPECT_FLOAT_EQ(frame.reference.y, c.reference.y);
+    EXPECT_FLOAT_EQ(frame.ToPixels({frame.reference.x, 0.0f}).x, static_cast<float>(c.size.width));
+  }
+}
+
 class UiLayoutTest : public ::testing::Test {
  protected:
   // A UI object of the size, its centre at the reference point within its parent.
@@ -67,6 +86,32 @@ class UiLayoutTest : public ::testing::Test {
     return button;
   }
   std::vector<UiItem> Items() { return CollectUiItems(fixture.Engine(), {1280.0f, 720.0f}); }
+  // The items of a 1280x720 window at the UI scale, in its reference units.
+  std::vector<UiItem> ItemsAt(float uiScale) {
+    return CollectUiItems(fixture.Engine(), UiFrame::For({1280, 720}, uiScale).reference, uiScale);
+  }
+  // A canvas stretched over the screen.
+  SceneObject& AddCanvas() {
+    SceneObject& canvas = fixture.Engine().CreateObject("Canvas");
+    auto& rect = canvas.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    return canvas;
+  }
+  // A picture anchored and pivoted at the same point of its parent.
+  SceneObject& AddAnchored(const char* name, SceneObject& parent, glm::vec2 anchor,
+                           glm::vec2 position, glm::vec2 size) {
+    SceneObject& object = Add(name, &parent, position, size);
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
+    object.AddComponent<engine::Image>();
+    return object;
+  }
+  static const UiItem& ItemOf(const std::vector<UiItem>& items, const SceneObject& object) {
+    return *std::find_if(items.begin(), items.end(),
+                         [&object](const UiItem& item) { return item.object == &object; });
+  }
   const char* ControlNameAt(glm::vec2 point) {
     const std::vector<UiItem> items = Items();
     const SceneObject* control = ControlAt(items, point);
@@ -173,6 +218,44 @@ TEST_F(UiLayoutTest, AnAppearAnimationScalesTheObjectAndItsChildrenAboutItsCentr
   EXPECT_NEAR(items[1].rect.max.x, 400 + 100 * scale, 1e-3) << "the child moves in with it";
   EXPECT_NEAR(items[1].rect.min.y, 300 + 30 * scale, 1e-3);
   EXPECT_FLOAT_EQ(items[1].scale, scale);
+}
+
+TEST_F(UiLayoutTest, AtAUiScaleARoomyScreenGrowsWholeAndACrowdedOneOnlyAsFarAsItFits) {
+  // The HUD's corners have room to grow, even under a dialog that comes over them.
+  SceneObject& hud = AddCanvas();
+  SceneObject& map = AddAnchored("Map", hud, {0, 0}, {16, 16}, {200, 200});
+  SceneObject& speed = AddAnchored("Speed", hud, {1, 0}, {-16, 16}, {240, 100});
+  // A briefing over the HUD lies over its corners at 150% without crowding them.
+  AddAnchored("Briefing", hud, {0.5f, 0.5f}, {0, 0}, {700, 400}).AddComponent<engine::Dialog>();
+  for (const float uiScale : {0.75f, 1.0f, 1.5f}) {
+    SCOPED_TRACE(uiScale);
+    const glm::vec2 reference = UiFrame::For({1280, 720}, uiScale).reference;
+    const std::vector<UiItem> items = ItemsAt(uiScale);
+    EXPECT_EQ(ItemOf(items, map).rect.max, glm::vec2(216, 216)) << "the corner's, at full size";
+    EXPECT_NEAR(ItemOf(items, speed).rect.min.x, reference.x - 256, 1e-3);
+    EXPECT_FLOAT_EQ(ItemOf(items, speed).scale, 1.0f);
+  }
+
+  hud.SetActive(false);
+  SceneObject& menu = AddCanvas();
+  // At 150% the title would be wider than the screen and come down over Play.
+  SceneObject& title = AddAnchored("Title", menu, {0.5f, 1}, {0, -100}, {900, 96});
+  SceneObject& play = AddAnchored("Play", menu, {0.5f, 0.5f}, {0, 0}, {320, 96});
+  Add("Label", &play, {160, 48}, {300, 60}).AddComponent<engine::Text>();
+  const std::vector<UiItem> big = ItemsAt(1.5f);
+  const UiItem& bigTitle = ItemOf(big, title);
+  const UiItem& bigPlay = ItemOf(big, play);
+  // The largest step that fits is 140%: 1280 / 1.4 units hold the 900 of the title.
+  const float fitted = 1.4f / 1.5f;
+  EXPECT_NEAR(bigTitle.rect.Size().x, 900 * fitted, 1e-2);
+  EXPECT_NEAR(bigTitle.scale, fitted, 1e-4) << "its texts follow";
+  EXPECT_GE(bigTitle.rect.min.x, 0.0f);
+  EXPECT_LE(bigTitle.rect.max.x, 1280.0f / 1.5f);
+  EXPECT_LE(bigTitle.rect.max.y, 480.0f);
+  EXPECT_LT(bigPlay.rect.max.y, bigTitle.rect.min.y) << "Play stays clear of the title";
+  EXPECT_NEAR(ItemOf(big, *play.Child(0)).scale, fitted, 1e-4) << "and its label with it";
+  const std::vector<UiItem> small = ItemsAt(0.75f);
+  EXPECT_FLOAT_EQ(ItemOf(small, title).rect.Size().x, 900.0f) << "a smaller scale always fits";
 }
 
 TEST_F(UiLayoutTest, NavigationMovesAmongTheReachableControls) {
