@@ -159,10 +159,23 @@ TEST_F(WindowRunTest, RealClicksLandOnWhatIsDrawnWhereTheObjectLies) {
 }
 
 // Frames among the next count that were drawn.
-int DrawnFrames(WindowRun& window, int count) {
-  int drawn = 0;
+// The frames drawn for what the game shows, and apart from them those drawn because the desktop
+// lost the window's picture: the suites share one display with no window manager, so another
+// suite's window closing over this one uncovers it at any time.
+struct Drawn {
+  int shown = 0;
+  int exposed = 0;
+};
+
+Drawn DrawnFrames(WindowRun& window, int count) {
+  Drawn drawn;
   for (int i = 0; i < count && window.Frame(); ++i) {
-    drawn += window.LastFrame().present.drawn ? 1 : 0;
+    const auto& present = window.LastFrame().present;
+    if (present.exposed) {
+      ++drawn.exposed;
+    } else if (present.drawn) {
+      ++drawn.shown;
+    }
   }
   return drawn;
 }
@@ -171,12 +184,12 @@ TEST_F(WindowRunTest, AStillScreenIsDrawnOnlyWhenSomethingOnItChanges) {
   // A new player's first screen: the advertising consent, waiting for an answer.
   Window().Frames(30);
   ASSERT_NE(Engine().FindByPath("Canvas/ConsentPanel/Accept"), nullptr);
-  EXPECT_EQ(DrawnFrames(Window(), 20), 0) << "nothing moves, so the frame on screen stays";
+  EXPECT_EQ(DrawnFrames(Window(), 20).shown, 0) << "nothing moves, so the frame on screen stays";
 
   engine::SceneObject* heading = Engine().FindByPath("Canvas/ConsentPanel/Heading");
   ASSERT_NE(heading, nullptr);
   heading->GetComponent<engine::Text>()->SetText("Another heading");
-  EXPECT_EQ(DrawnFrames(Window(), 20), 1) << "a changed text is drawn once";
+  EXPECT_EQ(DrawnFrames(Window(), 20).shown, 1) << "a changed text is drawn once";
   const std::filesystem::path file = dir_.Home() / "still.png";
   ASSERT_EQ(RunScript("screenshot " + file.string() + "\n"), 0);
   EXPECT_TRUE(Window().LastFrame().present.drawn) << "a screenshot is of a frame drawn anew";
@@ -187,11 +200,14 @@ TEST_F(WindowRunTest, AStillScreenIsDrawnOnlyWhenSomethingOnItChanges) {
   exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
   exposed.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
   SDL_PushEvent(&exposed);
-  EXPECT_EQ(DrawnFrames(Window(), 20), 1) << "the desktop lost what the window showed";
+  const Drawn uncovered = DrawnFrames(Window(), 20);
+  EXPECT_GE(uncovered.exposed, 1) << "the desktop lost what the window showed";
+  EXPECT_EQ(uncovered.shown, 0);
 
   ASSERT_EQ(Relaunch("PlayerSelection"), "");
   Window().Frames(30);
-  EXPECT_EQ(DrawnFrames(Window(), 20), 20) << "the garage's 3D world is drawn every frame";
+  const Drawn garage = DrawnFrames(Window(), 20);
+  EXPECT_EQ(garage.shown + garage.exposed, 20) << "the garage's 3D world is drawn every frame";
 }
 
 TEST_F(WindowRunTest, PlayEndsWhenTheGameQuits) {

@@ -122,8 +122,8 @@ std::string WindowSession::Present(double realSeconds, const std::filesystem::pa
   audio_->Update(engine_);
   times_.audioCpuSeconds = Lap(mark);
   // Taken every frame, so an uncovering long past does not count for a later one.
-  const bool exposed = window_->TakeExposed();
-  times_.drawn = redrawsStill_ || world || exposed || !screenshot.empty() || shown_ != look;
+  times_.exposed = window_->TakeExposed();
+  times_.drawn = redrawsStill_ || world || times_.exposed || !screenshot.empty() || shown_ != look;
   times_.swapSeconds = 0.0;
   if (!times_.drawn) {
     return {};

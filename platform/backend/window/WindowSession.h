@@ -49,6 +49,9 @@ class WindowSession {
     double swapSeconds = 0.0;
     // False when the frame looked as the one on screen and was left there undrawn.
     bool drawn = false;
+    // The desktop lost what the window showed (another window uncovered it, say), whatever
+    // else the frame would have been drawn for.
+    bool exposed = false;
   };
 
   // The UI finds its pictures and content in the engine's assets folder.
