@@ -47,26 +47,53 @@ struct AudioOutput::State {
   SDL_AudioDeviceID device = 0;
   bool ownsSubsystem = false;  // initialised here, so closed here
   MixTarget target;
-  // Each clip is made once and kept: the mixer plays straight from these samples.
-  std::unordered_map<std::string, std::vector<float>> clips;
+  // Each clip is made once and kept: the mixer plays straight from these samples. A loop
+  // (the music, the engine hum) is let go once no voice plays it and another loop is made,
+  // so the menu's music is not held through a level, nor the level's through the menus.
+  struct Cached {
+    std::vector<float> samples;
+    bool loop = false;
+    std::uint64_t lastUpdate = 0;  // the latest Update that asked for it
+  };
+  std::unordered_map<std::string, Cached> clips;
+  std::uint64_t updates = 0;
   std::vector<LoopRequest> loops;
   std::vector<std::pair<ClipView, VoiceSettings>> oneShots;
 
-  ClipView Clip(const std::string& name);
+  ClipView Clip(const std::string& name, bool loop);
+  // Loops neither asked for in this Update nor read by a voice.
+  void ReleaseIdleLoops();
   void Close();
 };
 
-ClipView AudioOutput::State::Clip(const std::string& name) {
+ClipView AudioOutput::State::Clip(const std::string& name, bool loop) {
   auto found = clips.find(name);
   if (found == clips.end()) {
+    if (loop) {
+      ReleaseIdleLoops();
+    }
     std::optional<std::vector<float>> made = SynthesizeClip(book, name);
     if (!made) {
       engine::LogWarning("No sound is made for the clip \"" + name + "\"; it plays a soft blip");
       made = DefaultBlip();
     }
-    found = clips.emplace(name, std::move(*made)).first;
+    found = clips.emplace(name, Cached{std::move(*made)}).first;
   }
-  return {found->second.data(), found->second.size()};
+  Cached& cached = found->second;
+  cached.loop = loop;
+  cached.lastUpdate = updates;
+  return {cached.samples.data(), cached.samples.size()};
+}
+
+void AudioOutput::State::ReleaseIdleLoops() {
+  // The audio thread is held off, so no voice starts or ends meanwhile.
+  SDL_LockAudioDevice(device);
+  std::erase_if(clips, [this](const auto& entry) {
+    const Cached& cached = entry.second;
+    return cached.loop && cached.lastUpdate != updates &&
+           !target.mixer.Plays(cached.samples.data());
+  });
+  SDL_UnlockAudioDevice(device);
 }
 
 void AudioOutput::State::Close() {
@@ -129,17 +156,18 @@ void AudioOutput::Update(engine::Engine& engine) {
   }
   // Clips are made and looked up before the audio thread is held off, so it waits only for
   // the hand-over below.
+  ++state_->updates;
   state_->loops.clear();
   for (const engine::AudioSource* source : audio.Sources()) {
     if (source->loop && source->IsPlaying() && !source->clip.empty()) {
       state_->loops.push_back({KeyOf(*source),
-                               state_->Clip(source->clip),
+                               state_->Clip(source->clip, true),
                                {source->volume, source->pitch, source->priority}});
     }
   }
   state_->oneShots.clear();
   for (const engine::OneShot& shot : posted) {
-    state_->oneShots.emplace_back(state_->Clip(shot.clip),
+    state_->oneShots.emplace_back(state_->Clip(shot.clip, false),
                                   VoiceSettings{shot.volume, shot.pitch, shot.priority});
   }
   SDL_LockAudioDevice(state_->device);
