@@ -23,6 +23,9 @@ namespace {
 
 // About 11 ms a buffer: a click answers a press without a noticeable delay.
 constexpr Uint16 kBufferFrames = 512;
+// About a second of frames: a loop asked for again straight after a scene change is not made
+// again, while the menu's music is gone soon after a level starts.
+constexpr std::uint64_t kIdleUpdates = 60;
 
 // What SDL's audio thread reads; the main thread changes it only under the device lock.
 struct MixTarget {
@@ -48,8 +51,9 @@ struct AudioOutput::State {
   bool ownsSubsystem = false;  // initialised here, so closed here
   MixTarget target;
   // Each clip is made once and kept: the mixer plays straight from these samples. A loop
-  // (the music, the engine hum) is let go once no voice plays it and another loop is made,
-  // so the menu's music is not held through a level, nor the level's through the menus.
+  // (the music, the engine hum) is let go once no voice plays it and no source has asked for
+  // it for a while, or at once when another loop is made: the menu's music is not held
+  // through a level, nor the level's through the menus.
   struct Cached {
     std::vector<float> samples;
     bool loop = false;
@@ -61,8 +65,10 @@ struct AudioOutput::State {
   std::vector<std::pair<ClipView, VoiceSettings>> oneShots;
 
   ClipView Clip(const std::string& name, bool loop);
-  // Loops neither asked for in this Update nor read by a voice.
-  void ReleaseIdleLoops();
+  // Takes out the loops no voice reads that have not been asked for over the latest
+  // idleUpdates updates (0: in this one), to be freed once the audio thread runs again. Only
+  // while the audio thread is held off, so no voice starts or ends meanwhile.
+  std::vector<std::vector<float>> TakeIdleLoops(std::uint64_t idleUpdates);
   void Close();
 };
 
@@ -70,7 +76,9 @@ ClipView AudioOutput::State::Clip(const std::string& name, bool loop) {
   auto found = clips.find(name);
   if (found == clips.end()) {
     if (loop) {
-      ReleaseIdleLoops();
+      SDL_LockAudioDevice(device);
+      const std::vector<std::vector<float>> idle = TakeIdleLoops(0);
+      SDL_UnlockAudioDevice(device);
     }
     std::optional<std::vector<float>> made = SynthesizeClip(book, name);
     if (!made) {
@@ -85,15 +93,19 @@ ClipView AudioOutput::State::Clip(const std::string& name, bool loop) {
   return {cached.samples.data(), cached.samples.size()};
 }
 
-void AudioOutput::State::ReleaseIdleLoops() {
-  // The audio thread is held off, so no voice starts or ends meanwhile.
-  SDL_LockAudioDevice(device);
-  std::erase_if(clips, [this](const auto& entry) {
-    const Cached& cached = entry.second;
-    return cached.loop && cached.lastUpdate != updates &&
-           !target.mixer.Plays(cached.samples.data());
-  });
-  SDL_UnlockAudioDevice(device);
+std::vector<std::vector<float>> AudioOutput::State::TakeIdleLoops(std::uint64_t idleUpdates) {
+  std::vector<std::vector<float>> idle;
+  for (auto it = clips.begin(); it != clips.end();) {
+    const Cached& cached = it->second;
+    if (cached.loop && updates - cached.lastUpdate > idleUpdates &&
+        !target.mixer.Plays(cached.samples.data())) {
+      idle.push_back(std::move(it->second.samples));
+      it = clips.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return idle;
 }
 
 void AudioOutput::State::Close() {
@@ -177,6 +189,7 @@ void AudioOutput::Update(engine::Engine& engine) {
   for (const auto& [clip, settings] : state_->oneShots) {
     mixer.PlayOnce(clip, settings);
   }
+  const std::vector<std::vector<float>> idle = state_->TakeIdleLoops(kIdleUpdates);
   SDL_UnlockAudioDevice(state_->device);
 }
 
