@@ -27,6 +27,17 @@ struct PhysicsWorld::FiniteState {
 namespace {
 
 constexpr float kGravity = -9.81f;
+// Contacts and collision algorithms come from pools made whole when the world is: Bullet's
+// default of 4096 each (4 MB) is far more than a level's few cars touching the town at once
+// need. A pool that runs out takes further entries from the heap, so play is the same.
+constexpr int kContactPoolSize = 512;
+
+std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+  return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
 
 double ThreadCpuSeconds() {
   timespec now{};
@@ -69,7 +80,7 @@ struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(MakeConfiguration()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -23,6 +23,9 @@ namespace {
 
 // About 11 ms a buffer: a click answers a press without a noticeable delay.
 constexpr Uint16 kBufferFrames = 512;
+// About a second of frames: a loop asked for again straight after a scene change is not made
+// again, while the menu's music is gone soon after a level starts.
+constexpr std::uint64_t kIdleUpdates = 60;
 
 // What SDL's audio thread reads; the main thread changes it only under the device lock.
 struct MixTarget {
@@ -47,28 +50,64 @@ struct AudioOutput::State {
   SDL_AudioDeviceID device = 0;
   bool ownsSubsystem = false;  // initialised here, so closed here
   MixTarget target;
-  // Each clip is made once and kept: the mixer plays straight from these samples.
-  std::unordered_map<std::string, std::vector<float>> clips;
+  // Each clip is made once and kept: the mixer plays straight from these samples. A loop
+  // (the music, the engine hum) is let go once no voice plays it and no source has asked for
+  // it for a while, or at once when another loop is made: the menu's music is not held
+  // through a level, nor the level's through the menus.
+  struct Cached {
+    std::vector<float> samples;
+    bool loop = false;
+    std::uint64_t lastUpdate = 0;  // the latest Update that asked for it
+  };
+  std::unordered_map<std::string, Cached> clips;
+  std::uint64_t updates = 0;
   std::vector<LoopRequest> loops;
   std::vector<std::pair<ClipView, VoiceSettings>> oneShots;
 
-  ClipView Clip(const std::string& name);
+  ClipView Clip(const std::string& name, bool loop);
   // The player's volume for the clip, 0 to 1.
   float Level(engine::AudioMixer& audio, const std::string& name) const;
+  // Takes out the loops no voice reads that have not been asked for over the latest
+  // idleUpdates updates (0: in this one), to be freed once the audio thread runs again. Only
+  // while the audio thread is held off, so no voice starts or ends meanwhile.
+  std::vector<std::vector<float>> TakeIdleLoops(std::uint64_t idleUpdates);
   void Close();
 };
 
-ClipView AudioOutput::State::Clip(const std::string& name) {
+ClipView AudioOutput::State::Clip(const std::string& name, bool loop) {
   auto found = clips.find(name);
   if (found == clips.end()) {
+    if (loop) {
+      SDL_LockAudioDevice(device);
+      const std::vector<std::vector<float>> idle = TakeIdleLoops(0);
+      SDL_UnlockAudioDevice(device);
+    }
     std::optional<std::vector<float>> made = SynthesizeClip(book, name);
     if (!made) {
       engine::LogWarning("No sound is made for the clip \"" + name + "\"; it plays a soft blip");
       made = DefaultBlip();
     }
-    found = clips.emplace(name, std::move(*made)).first;
+    found = clips.emplace(name, Cached{std::move(*made)}).first;
   }
-  return {found->second.data(), found->second.size()};
+  Cached& cached = found->second;
+  cached.loop = loop;
+  cached.lastUpdate = updates;
+  return {cached.samples.data(), cached.samples.size()};
+}
+
+std::vector<std::vector<float>> AudioOutput::State::TakeIdleLoops(std::uint64_t idleUpdates) {
+  std::vector<std::vector<float>> idle;
+  for (auto it = clips.begin(); it != clips.end();) {
+    const Cached& cached = it->second;
+    if (cached.loop && updates - cached.lastUpdate > idleUpdates &&
+        !target.mixer.Plays(cached.samples.data())) {
+      idle.push_back(std::move(it->second.samples));
+      it = clips.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return idle;
 }
 
 float AudioOutput::State::Level(engine::AudioMixer& audio, const std::string& name) const {
@@ -136,19 +175,20 @@ void AudioOutput::Update(engine::Engine& engine) {
   }
   // Clips are made and looked up before the audio thread is held off, so it waits only for
   // the hand-over below.
+  ++state_->updates;
   state_->loops.clear();
   for (const engine::AudioSource* source : audio.Sources()) {
     if (source->loop && source->IsPlaying() && !source->clip.empty()) {
       state_->loops.push_back(
           {KeyOf(*source),
-           state_->Clip(source->clip),
+           state_->Clip(source->clip, true),
            {source->volume * state_->Level(audio, source->clip), source->pitch, source->priority}});
     }
   }
   state_->oneShots.clear();
   for (const engine::OneShot& shot : posted) {
     state_->oneShots.emplace_back(
-        state_->Clip(shot.clip),
+        state_->Clip(shot.clip, false),
         VoiceSettings{shot.volume * state_->Level(audio, shot.clip), shot.pitch, shot.priority});
   }
   SDL_LockAudioDevice(state_->device);
@@ -158,6 +198,7 @@ void AudioOutput::Update(engine::Engine& engine) {
   for (const auto& [clip, settings] : state_->oneShots) {
     mixer.PlayOnce(clip, settings);
   }
+  const std::vector<std::vector<float>> idle = state_->TakeIdleLoops(kIdleUpdates);
   SDL_UnlockAudioDevice(state_->device);
 }
 

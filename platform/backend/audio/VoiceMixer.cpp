@@ -192,4 +192,10 @@ bool VoiceMixer::IsLooping(std::uint64_t key) const {
   });
 }
 
+bool VoiceMixer::Plays(const float* samples) const {
+  return std::any_of(voices_.begin(), voices_.end(), [samples](const Voice& voice) {
+    return voice.active && voice.clip.samples == samples;
+  });
+}
+
 }  // namespace backend

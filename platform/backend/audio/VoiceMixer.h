@@ -48,6 +48,8 @@ class VoiceMixer {
 
   int ActiveVoices() const;
   bool IsLooping(std::uint64_t key) const;
+  // Whether a voice still reads these samples (one fading out included).
+  bool Plays(const float* samples) const;
 
  private:
   struct Voice {

@@ -14,6 +14,8 @@
 namespace backend {
 namespace {
 
+constexpr int kBandRows = 64;
+
 glm::vec4 Straight(const engine::Color& color) {
   return glm::clamp(glm::vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
 }
@@ -44,30 +46,34 @@ float DepthInRoad(glm::vec2 point, const engine::Minimap::Road& road) {
   return -std::max(std::max(-s, s - length), across - road.width * 0.5f);
 }
 
-// The picture being painted, in straight-alpha colours, with the texels a world rectangle
-// covers and the world point at a texel's centre.
+// A band of the picture's rows being painted, in straight-alpha colours, with the texels a
+// world rectangle covers in it and the world point at a texel's centre. The picture is painted
+// band by band, so its floating-point colours are never held whole.
 struct Canvas {
   MinimapArt& art;
   float texelsPerMetre = MinimapArt::kTexelsPerMetre;
+  int firstRow = 0;
+  int rows = 0;
   std::vector<glm::vec4> texels;
 
   glm::vec2 WorldAt(int x, int y) const {
     return {art.worldMin.x + (static_cast<float>(x) + 0.5f) / texelsPerMetre,
             art.worldMin.y + art.worldSize.y - (static_cast<float>(y) + 0.5f) / texelsPerMetre};
   }
-  // Calls paint(texel, world point) for every texel whose centre may lie in the rectangle.
+  // Calls paint(texel, world point) for every texel of the band whose centre may lie in the
+  // rectangle.
   template <typename Paint>
   void Over(glm::vec2 low, glm::vec2 high, Paint&& paint) {
     const int x0 = std::max(0, static_cast<int>((low.x - art.worldMin.x) * texelsPerMetre));
     const int x1 = std::min(
         art.width - 1, static_cast<int>(std::ceil((high.x - art.worldMin.x) * texelsPerMetre)));
     const float top = art.worldMin.y + art.worldSize.y;
-    const int y0 = std::max(0, static_cast<int>((top - high.y) * texelsPerMetre));
+    const int y0 = std::max(firstRow, static_cast<int>((top - high.y) * texelsPerMetre));
     const int y1 =
-        std::min(art.height - 1, static_cast<int>(std::ceil((top - low.y) * texelsPerMetre)));
+        std::min(firstRow + rows - 1, static_cast<int>(std::ceil((top - low.y) * texelsPerMetre)));
     for (int y = y0; y <= y1; ++y) {
       for (int x = x0; x <= x1; ++x) {
-        paint(texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(art.width) +
+        paint(texels[static_cast<std::size_t>(y - firstRow) * static_cast<std::size_t>(art.width) +
                      static_cast<std::size_t>(x)],
               WorldAt(x, y));
       }
@@ -106,24 +112,10 @@ void Mix(std::uint64_t& key, const engine::Color& color) {
   Mix(key, values, sizeof values);
 }
 
-}  // namespace
-
-MinimapArt MinimapArt::Paint(const engine::Minimap& map) {
-  MinimapArt art;
-  glm::vec2 low;
-  glm::vec2 high;
-  Bounds(map, low, high);
-  art.worldMin = low;
-  art.worldSize = high - low;
-  Canvas canvas{art, kTexelsPerMetre, {}};
-  const float longest = std::max(art.worldSize.x, art.worldSize.y);
-  canvas.texelsPerMetre = std::min(kTexelsPerMetre, static_cast<float>(kMaxSide) / longest);
-  art.width = std::max(1, static_cast<int>(std::ceil(art.worldSize.x * canvas.texelsPerMetre)));
-  art.height = std::max(1, static_cast<int>(std::ceil(art.worldSize.y * canvas.texelsPerMetre)));
-  // Whole texels: the picture reaches a little further north and east than the margin.
-  art.worldSize = glm::vec2(art.width, art.height) / canvas.texelsPerMetre;
-  canvas.texels.assign(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height),
-                       Straight(map.groundColor));
+void PaintBand(Canvas& canvas, const engine::Minimap& map) {
+  canvas.texels.assign(
+      static_cast<std::size_t>(canvas.art.width) * static_cast<std::size_t>(canvas.rows),
+      Straight(map.groundColor));
   for (const engine::Minimap::Area& area : map.areas) {
     const glm::vec2 a = glm::min(area.min, area.max);
     const glm::vec2 b = glm::max(area.min, area.max);
@@ -145,14 +137,42 @@ MinimapArt MinimapArt::Paint(const engine::Minimap& map) {
                   texel = glm::mix(texel, roadColor, std::clamp(inside, 0.0f, 1.0f));
                 });
   }
-  art.rgba.resize(canvas.texels.size() * 4);
+}
+
+void StoreBand(const Canvas& canvas, std::vector<std::uint8_t>& rgba) {
+  const std::size_t start =
+      static_cast<std::size_t>(canvas.firstRow) * static_cast<std::size_t>(canvas.art.width) * 4;
   for (std::size_t i = 0; i < canvas.texels.size(); ++i) {
     const glm::vec4& c = canvas.texels[i];
     const float premultiplied[] = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
     for (int k = 0; k < 4; ++k) {
-      art.rgba[i * 4 + static_cast<std::size_t>(k)] =
+      rgba[start + i * 4 + static_cast<std::size_t>(k)] =
           static_cast<std::uint8_t>(std::lround(premultiplied[k] * 255.0f));
     }
+  }
+}
+
+}  // namespace
+
+MinimapArt MinimapArt::Paint(const engine::Minimap& map) {
+  MinimapArt art;
+  glm::vec2 low;
+  glm::vec2 high;
+  Bounds(map, low, high);
+  art.worldMin = low;
+  art.worldSize = high - low;
+  Canvas canvas{art, kTexelsPerMetre, 0, 0, {}};
+  const float longest = std::max(art.worldSize.x, art.worldSize.y);
+  canvas.texelsPerMetre = std::min(kTexelsPerMetre, static_cast<float>(kMaxSide) / longest);
+  art.width = std::max(1, static_cast<int>(std::ceil(art.worldSize.x * canvas.texelsPerMetre)));
+  art.height = std::max(1, static_cast<int>(std::ceil(art.worldSize.y * canvas.texelsPerMetre)));
+  // Whole texels: the picture reaches a little further north and east than the margin.
+  art.worldSize = glm::vec2(art.width, art.height) / canvas.texelsPerMetre;
+  art.rgba.resize(static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height) * 4);
+  for (canvas.firstRow = 0; canvas.firstRow < art.height; canvas.firstRow += kBandRows) {
+    canvas.rows = std::min(kBandRows, art.height - canvas.firstRow);
+    PaintBand(canvas, map);
+    StoreBand(canvas, art.rgba);
   }
   return art;
 }

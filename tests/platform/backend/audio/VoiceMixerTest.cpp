@@ -104,10 +104,12 @@ TEST_F(VoiceMixerTest, ALoopPlaysWhileRequestedAndFadesOutWhenNoLongerListed) {
 
   mixer.FollowLoops({});
   EXPECT_FALSE(mixer.IsLooping(42));
+  EXPECT_TRUE(mixer.Plays(playing[0].clip.samples)) << "its samples are read until faded out";
   const std::vector<float> stop = Mix(3000);
   EXPECT_GT(stop.front(), 0.19f);
   EXPECT_LE(Sounding(stop), kRamp);
   EXPECT_EQ(mixer.ActiveVoices(), 0);
+  EXPECT_FALSE(mixer.Plays(playing[0].clip.samples)) << "its clip may go";
 }
 
 TEST_F(VoiceMixerTest, ALoopKeepsItsPlaceAcrossFramesAndRestartsOnANewClip) {
