@@ -13,7 +13,7 @@ namespace {
 
 // The rewards' box: its heading with the margins, and one line of the table (reference units).
 constexpr float kRewardsHeading = 52.0f;
-constexpr float kRewardLine = 28.0f;
+constexpr float kRewardLine = 20.0f;
 
 // The amount with the item's name as players read it ("500 coins", "1 rifle").
 std::string Amount(const InventoryItem& paid) {

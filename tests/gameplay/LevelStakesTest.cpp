@@ -126,8 +126,9 @@ TEST(LevelStakesTest, EachRowOfTheStakesSitsWhereItIsReadWhateverTheLevel) {
     const std::string text = game.TextAt(rewards + "/Lines");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n') + 1, c.lines);
     const engine::UiRect box = RectOf(game, rewards);
-    EXPECT_LE(box.Size().y, 52.0f + 28.0f * static_cast<float>(c.lines)) << "no empty box";
+    EXPECT_LE(box.Size().y, 52.0f + 20.0f * static_cast<float>(c.lines)) << "no empty box";
     EXPECT_FLOAT_EQ(box.max.y, row.min.y - 5.0f) << "under the stakes' row";
+    EXPECT_GT(box.min.y, RectOf(game, std::string(kPanel) + "/Items").max.y) << "above the items";
     const engine::UiRect panel = RectOf(game, kPanel);
     const engine::UiRect clock = RectOf(game, "Canvas/HUD/Timer");
     EXPECT_GE(panel.max.y, clock.max.y) << "the briefing covers the clock";
