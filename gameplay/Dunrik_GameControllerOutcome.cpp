@@ -8,6 +8,7 @@
 #include "flow/LevelStart.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "platform/engine/AudioSource.h"
+#include "platform/engine/DisplayPreferences.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EnumNames.h"
 #include "platform/engine/Log.h"
@@ -53,6 +54,10 @@ void Dunrik_GameController::GameTimer() {
   if (LevelTime_ > 0.0f && LevelTime_ <= kWarningSeconds) {
     if (Game_Elements.Timer_txt) {
       Game_Elements.Timer_txt->color = kWarningColor;
+      // Red alone is lost on some eyes: the colour-blind-safe mode marks the time as well.
+      if (engine::DisplayPreferences(GetEngine().Settings()).ColourBlindMode()) {
+        Game_Elements.Timer_txt->SetText("! " + time_ + " !");
+      }
     }
     engine::SetShown(SFX_Elements.CountDown, true);
     if (objectives <= 0) {

@@ -6,9 +6,14 @@
 #include <utility>
 
 #include "platform/engine/ComponentType.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 
 namespace {
+
+// The rewards' box: its heading with the margins, and one line of the table (reference units).
+constexpr float kRewardsHeading = 52.0f;
+constexpr float kRewardLine = 20.0f;
 
 // The amount with the item's name as players read it ("500 coins", "1 rifle").
 std::string Amount(const InventoryItem& paid) {
@@ -73,12 +78,25 @@ void LevelStakes::ShowStakes(const Level_Data& level, const LevelRecord* record)
   if (timeLimit) {
     timeLimit->SetText(TimeLimitText(level));
   }
+  const std::string lines = RewardLines(level);
   if (rewards) {
-    rewards->SetText(RewardLines(level));
+    rewards->SetText(lines);
   }
   engine::SetShown(bestRow, level.isTimeBased);
   if (best) {
     best->SetText(BestText(record));
+  }
+  LayOut(level.isTimeBased, lines);
+}
+
+void LevelStakes::LayOut(bool timed, const std::string& lines) {
+  if (auto* rect = timeLimit ? timeLimit->Owner().GetComponent<engine::RectTransform>() : nullptr) {
+    rect->anchorMax.x = timed ? 0.5f : 1.0f;
+  }
+  engine::SceneObject* box = rewards ? rewards->Owner().Parent() : nullptr;
+  if (auto* rect = box ? box->GetComponent<engine::RectTransform>() : nullptr) {
+    const auto count = static_cast<float>(std::count(lines.begin(), lines.end(), '\n') + 1);
+    rect->sizeDelta.y = kRewardsHeading + count * kRewardLine;
   }
 }
 

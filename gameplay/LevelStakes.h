@@ -33,4 +33,9 @@ class LevelStakes : public engine::Component {
   static std::string RewardLines(const Level_Data& level);
   // "Best 0:41.3", or "Best: none yet" before the level's first timed win.
   static std::string BestText(const LevelRecord* best);
+
+ private:
+  // The time limit takes the whole row when there is no best beside it, and the rewards' box
+  // (the parent of the lines, grown down from its top edge) is as tall as its lines.
+  void LayOut(bool timed, const std::string& lines);
 };

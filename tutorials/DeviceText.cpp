@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/InputBindings.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
 
@@ -23,6 +24,6 @@ void DeviceText::OnUpdate() {
 void DeviceText::Write() {
   if (auto* text = Owner().GetComponent<engine::Text>()) {
     const bool gamepadInUse = GetEngine().Input().Device() == engine::InputDevice::Gamepad;
-    text->SetText(gamepadInUse ? gamepad : keyboard);
+    text->SetText(GetEngine().Bindings().NameControls(gamepadInUse ? gamepad : keyboard));
   }
 }

@@ -1,6 +1,7 @@
 // A text that names the controls of the device the player uses now: the text on its object
 // shows keyboard or gamepad, whichever the player used last (InputState::Device), and changes
-// with it. Checked every frame while shown.
+// with it. The authored texts name controls by action ("{keys:Throttle}", "{pad:Nitro}",
+// InputBindings::NameControls), so a rebinding shows at once. Checked every frame while shown.
 #pragma once
 
 #include <string>

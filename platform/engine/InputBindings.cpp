@@ -239,11 +239,16 @@ std::string InputBindings::NameControls(std::string_view text) {
     named.append(text.substr(from, open - from));
     const std::string_view inner = text.substr(open + 1, close - open - 1);
     const bool pad = inner.starts_with("pad:");
-    const auto action =
-        inner.starts_with("key:") || pad ? KeyFromName(inner.substr(4)) : std::nullopt;
+    const bool both = inner.starts_with("keys:");
+    const auto action = inner.starts_with("key:") || pad ? KeyFromName(inner.substr(4))
+                        : both                           ? KeyFromName(inner.substr(5))
+                                                         : std::nullopt;
     if (action && *action != Key::Back) {
       const BindingSlot slot = pad ? BindingSlot::Pad : BindingSlot::Key;
       named += ControlLabel(slot, Control(*action, slot));
+      if (const std::string& alt = Control(*action, BindingSlot::AltKey); both && !alt.empty()) {
+        named += " or " + alt;
+      }
     } else {
       named.append(text.substr(open, close - open + 1));
     }

@@ -63,7 +63,8 @@ class InputBindings {
 
   // The text with each "{key:ACTION}" and "{pad:ACTION}" (an action by its name, "{key:Nitro}")
   // replaced by what ControlLabel shows for the action's key or pad control, so a message names
-  // the controls the player has; any other brace is left as it stands.
+  // the controls the player has; "{keys:ACTION}" names the key and its alternative, if any
+  // ("Up or W"). Any other brace is left as it stands.
   std::string NameControls(std::string_view text);
 
   // Binds and saves, unless the control is not bindable in the slot or another binding of the

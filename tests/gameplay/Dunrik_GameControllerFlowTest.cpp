@@ -16,6 +16,7 @@
 #include "gameplay/TaskManager.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/InputBindings.h"
 #include "platform/engine/InputState.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RectTransform.h"
@@ -79,8 +80,13 @@ TEST_F(Dunrik_GameControllerFlowTest, ThePauseMenuFreezesTheLevelUntilResumed) {
   EXPECT_TRUE(harness.Engine().Audio().IsPaused());
   EXPECT_EQ(harness.TextAt(kTimer), "01:29");
 
+  harness.Engine().Bindings().Bind(engine::Key::Handbrake, engine::BindingSlot::Key, "J");
   Click("Canvas/PauseMenu/Help");
   EXPECT_TRUE(harness.IsShown("Canvas/HelpScreen"));
+  EXPECT_NE(harness.TextAt("Canvas/HelpScreen/Body").find("Up or W: accelerate\nDown or S: brake"),
+            std::string::npos);
+  EXPECT_NE(harness.TextAt("Canvas/HelpScreen/Body").find("\nJ: handbrake"), std::string::npos)
+      << "the help names the controls as bound";
   Click("Canvas/HelpScreen/Close");
   EXPECT_FALSE(harness.IsShown("Canvas/HelpScreen"));
 

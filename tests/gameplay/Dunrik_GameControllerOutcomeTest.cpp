@@ -9,6 +9,7 @@
 #include "gameplay/TaskManager.h"
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/AudioSource.h"
+#include "platform/engine/DisplayPreferences.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -124,6 +125,20 @@ TEST(Dunrik_GameControllerOutcomeTest, AnyCompletionMovesOnToTheNextObjective) {
   EXPECT_FALSE(fixture.IsShown(level + "Flag3"));
   EXPECT_FALSE(fixture.Controller().IsPlaying()) << "won";
   EXPECT_FALSE(GameManager::Instance().GameStatus().has_value());
+}
+
+TEST(Dunrik_GameControllerOutcomeTest, TheColourBlindSafeModeMarksTheWarningBeyondItsColour) {
+  GameplayFixture fixture;
+  engine::DisplayPreferences(fixture.Engine().Settings()).SetColourBlindMode(true);
+  fixture.Play("Default", 2);  // 20 seconds
+  fixture.Wait(3.0);
+  EXPECT_EQ(fixture.TextAt(kTimerText), "00:16") << "unmarked before the warning";
+  fixture.Wait(1.0);
+  EXPECT_EQ(fixture.TextAt(kTimerText), "! 00:15 !");
+  EXPECT_EQ(TimerColor(fixture), kRed);
+  engine::DisplayPreferences(fixture.Engine().Settings()).SetColourBlindMode(false);
+  fixture.Wait(1.0);
+  EXPECT_EQ(fixture.TextAt(kTimerText), "00:14") << "the mode is followed at once";
 }
 
 TEST(Dunrik_GameControllerOutcomeTest, TheLastObjectiveInTheWarningStopsTheClockWhereItIs) {

@@ -3,17 +3,27 @@
 // the shipped objective panel beside the objective and the items.
 #include "gameplay/LevelStakes.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/LevelRecords.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/ReferenceScreen.h"
+#include "platform/engine/SceneObject.h"
 #include "tests/fixtures/GameHarness.h"
 
 namespace {
 
 constexpr const char* kPanel = "Canvas/HUD/ObjectivePanel";
+
+engine::UiRect RectOf(GameHarness& game, const std::string& path) {
+  return engine::ScreenRectOf(*game.Engine().FindByPath(path),
+                              {engine::kReferenceWidth, engine::kReferenceHeight});
+}
 
 Reward_Data Band(int minTime, int maxTime, Items item, int amount) {
   return Reward_Data{minTime, maxTime, InventoryItem{item, amount}};
@@ -92,6 +102,37 @@ TEST(LevelStakesTest, TheBriefingShowsTheStakesBesideTheObjectiveAndTheItems) {
   EXPECT_FALSE(game.IsShown("Canvas/HUD/ObjectivePanel/Stakes/Best"))
       << "an untimed level keeps no best";
   EXPECT_EQ(game.TextAt("Canvas/HUD/ObjectivePanel/Rewards/Lines"), "Every win: 250 coins, 2 gems");
+}
+
+TEST(LevelStakesTest, EachRowOfTheStakesSitsWhereItIsReadWhateverTheLevel) {
+  GameHarness game;
+  const std::string stakes = std::string(kPanel) + "/Stakes";
+  const std::string rewards = std::string(kPanel) + "/Rewards";
+  struct Case {
+    int level;
+    bool centredLimit;  // alone in its row: no best beside it
+    int lines;
+  };
+  for (const Case& c : {Case{1, true, 1}, Case{2, false, 5}, Case{3, true, 1}}) {
+    SCOPED_TRACE(c.level);
+    game.Relaunch();
+    game.OpenBriefing("Default", c.level);
+    const engine::UiRect row = RectOf(game, stakes);
+    const engine::UiRect limit = RectOf(game, stakes + "/TimeLimit");
+    const float centre = (limit.min.x + limit.max.x) / 2.0f;
+    EXPECT_NEAR(centre,
+                c.centredLimit ? (row.min.x + row.max.x) / 2.0f : row.min.x + row.Size().x / 4.0f,
+                1.0f);
+    const std::string text = game.TextAt(rewards + "/Lines");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n') + 1, c.lines);
+    const engine::UiRect box = RectOf(game, rewards);
+    EXPECT_LE(box.Size().y, 52.0f + 20.0f * static_cast<float>(c.lines)) << "no empty box";
+    EXPECT_FLOAT_EQ(box.max.y, row.min.y - 5.0f) << "under the stakes' row";
+    EXPECT_GT(box.min.y, RectOf(game, std::string(kPanel) + "/Items").max.y) << "above the items";
+    const engine::UiRect panel = RectOf(game, kPanel);
+    const engine::UiRect clock = RectOf(game, "Canvas/HUD/Timer");
+    EXPECT_GE(panel.max.y, clock.max.y) << "the briefing covers the clock";
+  }
 }
 
 }  // namespace

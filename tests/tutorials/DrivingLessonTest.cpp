@@ -13,6 +13,7 @@
 #include "gameplay/Autopilot.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/InputBindings.h"
 #include "platform/engine/InputState.h"
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/SceneObject.h"
@@ -84,6 +85,27 @@ class DrivingLessonTest : public ::testing::Test {
   GameHarness harness{GameHarness::Tutorials::New};
 };
 
+TEST_F(DrivingLessonTest, AMessageNamesTheControlsAsBoundOnEitherDevice) {
+  using engine::BindingSlot;
+  engine::InputBindings& bindings = harness.Engine().Bindings();
+  bindings.Bind(engine::Key::Throttle, BindingSlot::Key, "I");
+  bindings.Bind(engine::Key::Throttle, BindingSlot::AltKey, "");
+  bindings.Bind(engine::Key::Throttle, BindingSlot::Pad, "-righty");
+  harness.OpenBriefing("Default", 1);
+  harness.DismissBriefing();
+  ASSERT_TRUE(harness.IsShown(Message(1)));
+  const std::string text = Message(1) + "/Text";
+  EXPECT_EQ(harness.TextAt(text), "Hold I to accelerate, up to 25 km/h.");
+  Input().SetDevice(engine::InputDevice::Gamepad);
+  harness.Game().Frame();
+  EXPECT_EQ(harness.TextAt(text), "Hold Right stick up to accelerate, up to 25 km/h.");
+  Input().SetDevice(engine::InputDevice::Keyboard);
+  bindings.Bind(engine::Key::Throttle, BindingSlot::AltKey, "Keypad 8");
+  harness.Game().Frame();
+  EXPECT_EQ(harness.TextAt(text), "Hold I or Keypad 8 to accelerate, up to 25 km/h.")
+      << "a rebinding while the message shows is named at once";
+}
+
 TEST_F(DrivingLessonTest,
        EachMessageIsAnsweredByWhatTheCarDoesInTurnAndTheLastIsTheFirstObjective) {
   harness.OpenBriefing("Default", 1);
@@ -96,7 +118,7 @@ TEST_F(DrivingLessonTest,
   EXPECT_EQ(harness.TextAt(text), "Hold Up or W to accelerate, up to 25 km/h.");
   Input().SetDevice(engine::InputDevice::Gamepad);
   harness.Game().Frame();
-  EXPECT_EQ(harness.TextAt(text), "Hold the right trigger to accelerate, up to 25 km/h.");
+  EXPECT_EQ(harness.TextAt(text), "Hold Right trigger to accelerate, up to 25 km/h.");
   Input().SetDevice(engine::InputDevice::Keyboard);
 
   EXPECT_FALSE(AnswerWith(1, {-1.0f, 0.0f, false}, 3.0)) << "backing up is no answer to speed";

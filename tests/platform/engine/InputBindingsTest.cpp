@@ -65,7 +65,11 @@ TEST_F(InputBindingsTest, AMessageNamesTheControlsAsBound) {
   Bindings().Bind(Key::Stinger, BindingSlot::Key, "G");
   EXPECT_EQ(Bindings().NameControls("{key:Stinger} or {pad:Stinger}, {n} left"),
             "G or Left shoulder, {n} left");
-  for (const char* kept : {"{key:Jump}", "{pad:Back}", "{Nitro}", "a { b", "{key:Nitro"}) {
+  Bindings().Bind(Key::Throttle, BindingSlot::AltKey, "I");
+  EXPECT_EQ(Bindings().NameControls("{keys:Throttle}, {keys:Stinger}"), "Up or I, G")
+      << "an action with no alternative names its key alone";
+  for (const char* kept :
+       {"{key:Jump}", "{keys:Back}", "{pad:Back}", "{Nitro}", "a { b", "{key:Nitro"}) {
     EXPECT_EQ(Bindings().NameControls(kept), kept);
   }
 }
