@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/BalanceTexts.h"
 #include "core/Dunrik_InventoryManager.h"
 #include "core/SaturatingAdd.h"
 #include "platform/engine/ComponentType.h"
@@ -165,14 +166,5 @@ void Dunrik_StoreManager::CloseStore() {
 }
 
 void Dunrik_StoreManager::ShowBalances() {
-  const Dunrik_InventoryManager* inventory = Dunrik_InventoryManager::Instance();
-  if (inventory == nullptr) {
-    return;
-  }
-  if (totalCoins) {
-    totalCoins->SetText(std::to_string(inventory->Coins()));
-  }
-  if (totalGems) {
-    totalGems->SetText(std::to_string(inventory->Gems()));
-  }
+  ::ShowBalances(totalCoins, totalGems);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BalanceTexts.h"
 #include "core/Dunrik_InventoryManager.h"
 #include "core/Dunrik_ModeManager.h"
 #include "core/Dunrik_PlayerManager.h"
@@ -270,16 +271,7 @@ void Dunrik_PlayerSelection::BackBtn() {
 }
 
 void Dunrik_PlayerSelection::LoadCurrencyUI() {
-  const Dunrik_InventoryManager* inventory = Dunrik_InventoryManager::Instance();
-  if (inventory == nullptr) {
-    return;
-  }
-  if (Selection_UI.TotalCoins) {
-    Selection_UI.TotalCoins->SetText(std::to_string(inventory->Coins()));
-  }
-  if (Selection_UI.TotalGems) {
-    Selection_UI.TotalGems->SetText(std::to_string(inventory->Gems()));
-  }
+  ::ShowBalances(Selection_UI.TotalCoins, Selection_UI.TotalGems);
 }
 
 void Dunrik_PlayerSelection::ShowAds(const std::string& SceneName) {

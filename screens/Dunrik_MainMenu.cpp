@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/BalanceTexts.h"
 #include "core/Dunrik_InventoryManager.h"
 #include "core/Dunrik_ModeManager.h"
 #include "core/Dunrik_PlayerManager.h"
@@ -76,16 +77,7 @@ void Dunrik_MainMenu::InitializeUI() {
 }
 
 void Dunrik_MainMenu::LoadCurrencyUI() {
-  const Dunrik_InventoryManager* inventory = Dunrik_InventoryManager::Instance();
-  if (inventory == nullptr) {
-    return;
-  }
-  if (totalCoins) {
-    totalCoins->SetText(std::to_string(inventory->Coins()));
-  }
-  if (totalGems) {
-    totalGems->SetText(std::to_string(inventory->Gems()));
-  }
+  ::ShowBalances(totalCoins, totalGems);
 }
 
 void Dunrik_MainMenu::PlayBtn() {

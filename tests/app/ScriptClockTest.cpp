@@ -7,21 +7,16 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
-#include "app/HeadlessScriptHost.h"
-#include "app/Script.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/WallClock.h"
+#include "tests/fixtures/HeadlessScript.h"
 #include "tests/fixtures/TempDataDir.h"
 
 namespace {
 
 class ScriptClockTest : public ::testing::Test {
  protected:
-  int Run(const std::string& lines) {
-    std::istringstream script(lines);
-    HeadlessScriptHost host(game);
-    return ScriptRunner(host, out).Run(script);
-  }
+  int Run(const std::string& lines) { return RunHeadlessScript(game, out, lines); }
   std::string Clock() { return engine::FormatIso8601(game.Engine().Wall().Now()); }
 
   TempDataDir dir;

@@ -6,9 +6,8 @@
 #include <sstream>
 
 #include "app/HeadlessGame.h"
-#include "app/HeadlessScriptHost.h"
-#include "app/Script.h"
 #include "tests/fixtures/FixtureAssets.h"
+#include "tests/fixtures/HeadlessScript.h"
 #include "tests/fixtures/TempDataDir.h"
 
 namespace {
@@ -23,11 +22,7 @@ class ScriptKeysTest : public ::testing::Test {
     game.Frame();
   }
 
-  int Run(const std::string& lines) {
-    std::istringstream script(lines);
-    HeadlessScriptHost host(game);
-    return ScriptRunner(host, out).Run(script);
-  }
+  int Run(const std::string& lines) { return RunHeadlessScript(game, out, lines); }
   engine::InputState& Input() { return game.Engine().Input(); }
 
   TempDataDir dir;

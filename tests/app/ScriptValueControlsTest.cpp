@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "app/HeadlessGame.h"
-#include "app/HeadlessScriptHost.h"
-#include "app/Script.h"
 #include "platform/engine/ColorPicker.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ScrollSnapList.h"
 #include "platform/engine/Slider.h"
 #include "tests/fixtures/FixtureAssets.h"
+#include "tests/fixtures/HeadlessScript.h"
 #include "tests/fixtures/TempDataDir.h"
 
 namespace {
@@ -28,11 +27,7 @@ class ScriptValueControlsTest : public ::testing::Test {
     game.Frame();
   }
 
-  int Run(const std::string& lines) {
-    std::istringstream script(lines);
-    HeadlessScriptHost host(game);
-    return ScriptRunner(host, out).Run(script);
-  }
+  int Run(const std::string& lines) { return RunHeadlessScript(game, out, lines); }
   template <typename T>
   T& Get(std::string_view path) {
     return *game.Engine().FindByPath(path)->GetComponent<T>();
