@@ -65,6 +65,14 @@ void LocalBounds(const engine::MeshRenderer& renderer, glm::vec3& centre, glm::v
   half = 0.5f * (renderer.model->boundsMax - renderer.model->boundsMin);
 }
 
+// Level within a few degrees and no thicker than a tenth of its narrower side.
+bool LiesFlat(const glm::mat3& axes, const glm::vec3& halfSize) {
+  constexpr float kFlatness = 0.1f;
+  constexpr float kLevel = 0.99f;
+  const float up = std::abs(glm::normalize(axes[1]).y);
+  return up > kLevel && halfSize.y < kFlatness * std::min(halfSize.x, halfSize.z);
+}
+
 }  // namespace
 
 bool MeshKey::operator<(const MeshKey& other) const {
@@ -205,18 +213,19 @@ void SceneDrawList::AddRenderer(const engine::MeshRenderer& renderer, const glm:
   pending.mesh = renderer.model != nullptr ? MeshKey{engine::MeshKind::Box, renderer.model}
                                            : MeshKey{renderer.mesh, nullptr};
   pending.picture = &material.MainTexture();
-  // A plane lies flat as ground, road or marking: its shadow would fall on nothing but would
-  // fill the whole shadow map.
-  pending.caster = renderer.castShadows && pending.mesh.kind != engine::MeshKind::Plane;
   glm::vec3 centre;
   glm::vec3 half;
   LocalBounds(renderer, centre, half);
   pending.centre = glm::vec3(world * glm::vec4(centre, 1.0f));
-  // Half the diagonal of the bounding box, as scaled.
   const glm::mat3 axes(world);
-  pending.radius = glm::length(glm::vec3(
-      glm::length(axes[0]) * half.x, glm::length(axes[1]) * half.y, glm::length(axes[2]) * half.z));
+  const glm::vec3 size(glm::length(axes[0]) * half.x, glm::length(axes[1]) * half.y,
+                       glm::length(axes[2]) * half.z);
+  pending.radius = glm::length(size);  // half the diagonal of the bounding box, as scaled
   pending.large = pending.radius > kLargeRadius;
+  // Ground, roads and markings (planes and flat slabs) would cast no shadow longer than their
+  // thickness, yet their undersides would fill the whole shadow map.
+  pending.caster = renderer.castShadows && pending.mesh.kind != engine::MeshKind::Plane &&
+                   !(pending.large && LiesFlat(axes, size));
   pending.shadowed = true;
   if (renderer.model != nullptr) {
     AddGlowLight(emission, pending.centre, pending.radius);

@@ -115,6 +115,11 @@ std::string WindowSession::Present(double realSeconds, const std::filesystem::pa
   const FrameSize size = window_->DrawableSize();
   double mark = ThreadCpuSeconds();
   const bool world = scene_ && scene_->Gather(engine_);
+  // A frame with the world on show is drawn whatever its UI shows: the world goes first, so the
+  // software renderer's threads fill it while the UI is laid out.
+  if (world) {
+    DrawScene(size);
+  }
   times_.sceneCpuSeconds = Lap(mark);
   const Look look{size.width, size.height, scene_ != nullptr,
                   ui_->Prepare(engine_, size, realSeconds)};
@@ -129,12 +134,11 @@ std::string WindowSession::Present(double realSeconds, const std::filesystem::pa
     return {};
   }
   shown_ = look;
-  return Draw(size, screenshot);
+  return Draw(size, screenshot, world);
 }
 
-std::string WindowSession::Draw(FrameSize size, const std::filesystem::path& screenshot) {
+void WindowSession::DrawScene(FrameSize size) {
   glViewport(0, 0, size.width, size.height);
-  double mark = ThreadCpuSeconds();
   if (scene_) {
     scene_->Draw(size);
   } else {
@@ -142,6 +146,16 @@ std::string WindowSession::Draw(FrameSize size, const std::filesystem::path& scr
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  glFlush();
+}
+
+std::string WindowSession::Draw(FrameSize size, const std::filesystem::path& screenshot,
+                                bool sceneDrawn) {
+  double mark = ThreadCpuSeconds();
+  if (!sceneDrawn) {
+    DrawScene(size);
+  }
+  glViewport(0, 0, size.width, size.height);
   times_.sceneCpuSeconds += Lap(mark);
   ui_->Draw(size);
   times_.uiCpuSeconds += Lap(mark);

@@ -116,8 +116,11 @@ class WindowSession {
     bool operator==(const Look&) const = default;
   };
 
-  // Draws the prepared frame and shows it; empty, or why the screenshot was not saved.
-  std::string Draw(FrameSize size, const std::filesystem::path& screenshot);
+  // Clears the frame and draws the 3D world into it, and sends it to the rasteriser.
+  void DrawScene(FrameSize size);
+  // Draws the prepared frame (its scene first unless sceneDrawn) and shows it; empty, or why
+  // the screenshot was not saved.
+  std::string Draw(FrameSize size, const std::filesystem::path& screenshot, bool sceneDrawn);
 
   FrameTimes times_;
   bool redrawsStill_ = false;

@@ -1,16 +1,19 @@
 // What a frame of the 3D world draws, without a GPU: what lies outside the sun's shadow map
 // comes first and marked unshadowed, what it reaches after, the ground last, and only solid
-// shapes inside the map cast; a model is seen by its own bounds and batched apart, a decal is
-// laid over the rest by its picture, a car's paint shows its own gloss, and a glowing model lights
-// what is around it.
+// shapes inside the map that stand up cast; a model is seen by its own bounds and batched apart, a
+// decal is laid over the rest by its picture, a car's paint shows its own gloss, and a glowing
+// model lights what is around it.
 #include "platform/backend/render/SceneDrawList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "platform/backend/render/ShadowMap.h"
@@ -86,6 +89,28 @@ TEST_F(SceneDrawListTest, WhatTheShadowMapMissesIsDrawnFirstAndUnshadowed) {
     casters += batch.count;
   }
   EXPECT_EQ(casters, 2u);
+}
+
+// Slabs as levels lay their ground: their undersides would fill the map, their shadows would be
+// no longer than they are thick. Long walls and hedges are as large but stand up, and cast.
+TEST_F(SceneDrawListTest, LargeFlatSlabsCastNoShadowWhileLargeUprightPiecesDo) {
+  Add("Kerb", MeshKind::Box, {0.0f, 0.15f, 18.0f}, {51.0f, 0.3f, 63.0f});
+  Add("Land", MeshKind::Box, {0.0f, -2.5f, 18.0f}, {355.0f, 5.0f, 400.0f});
+  Add("Wall", MeshKind::Box, {10.0f, 4.0f, 18.0f}, {1.0f, 8.0f, 381.0f});
+  Add("Hedge", MeshKind::Box, {-10.0f, 0.45f, 18.0f}, {1.0f, 0.9f, 61.0f});
+  engine::MeshRenderer& ramp =
+      Add("Ramp", MeshKind::Box, {0.0f, 2.0f, 30.0f}, {40.0f, 0.5f, 60.0f});
+  ramp.Owner().SetRotation(glm::angleAxis(glm::radians(20.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+  GatherAndCull();
+
+  std::vector<float> casterHeights;
+  for (const DrawBatch& batch : list.Shadow()) {
+    for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
+      casterHeights.push_back(list.Instances()[i].model[3].y);
+    }
+  }
+  std::sort(casterHeights.begin(), casterHeights.end());
+  EXPECT_EQ(casterHeights, (std::vector<float>{0.45f, 2.0f, 4.0f})) << "hedge, ramp and wall";
 }
 
 TEST_F(SceneDrawListTest, OneMeshOnBothSidesOfTheMapsEdgeSplitsIntoTwoBatches) {
