@@ -9,6 +9,8 @@
 // and the memory against a bare window. Each benchmark skips itself without a display.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
 #include <time.h>
 
 #include <algorithm>
@@ -32,6 +34,7 @@
 #include "gameplay/Autopilot.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "gameplay/LevelHud.h"
+#include "platform/backend/render/GlApi.h"
 #include "platform/engine/ColorPicker.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/MeshRenderer.h"
@@ -326,6 +329,52 @@ void BM_GarageFrame(benchmark::State& state) {
   state.counters["ui_cpu_ms"] = Percentile(ui, 0.5);
 }
 BENCHMARK(BM_GarageFrame)
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// What any window costs a frame on this display, the least the game's frames can take: an
+// OpenGL 3.3 core context at 1280x720 cleared and presented, as md_bare_window does once.
+void BM_BareWindowFrame(benchmark::State& state) {
+  if (!HasDisplay(state)) {
+    return;
+  }
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_Window* window = SDL_CreateWindow("Bare window", SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_OPENGL);
+  SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
+  if (context == nullptr) {
+    state.SkipWithError("no OpenGL 3.3 core context");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return;
+  }
+  SDL_GL_SetSwapInterval(0);
+  std::vector<double> frame;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    glViewport(0, 0, 1280, 720);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    SDL_PumpEvents();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    frame.push_back(seconds * 1e3);
+  }
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  state.counters["median_ms"] = Percentile(frame, 0.5);
+  state.counters["p99_ms"] = Percentile(frame, 0.99);
+}
+BENCHMARK(BM_BareWindowFrame)
     ->Iterations(kMeasuredFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
