@@ -14,6 +14,7 @@ namespace {
 // The rewards' box: its heading with the margins, and one line of the table (reference units).
 constexpr float kRewardsHeading = 52.0f;
 constexpr float kRewardLine = 20.0f;
+constexpr float kBoxGap = 5.0f;  // between the boxes, as between the stakes' row and the rewards
 
 // The amount with the item's name as players read it ("500 coins", "1 rifle").
 std::string Amount(const InventoryItem& paid) {
@@ -70,7 +71,8 @@ const engine::ComponentType& LevelStakes::StaticType() {
                                                 .Field("timeLimit", &S::timeLimit)
                                                 .Field("rewards", &S::rewards)
                                                 .Field("bestRow", &S::bestRow)
-                                                .Field("best", &S::best);
+                                                .Field("best", &S::best)
+                                                .Field("items", &S::items);
   return type;
 }
 
@@ -94,9 +96,15 @@ void LevelStakes::LayOut(bool timed, const std::string& lines) {
     rect->anchorMax.x = timed ? 0.5f : 1.0f;
   }
   engine::SceneObject* box = rewards ? rewards->Owner().Parent() : nullptr;
-  if (auto* rect = box ? box->GetComponent<engine::RectTransform>() : nullptr) {
-    const auto count = static_cast<float>(std::count(lines.begin(), lines.end(), '\n') + 1);
-    rect->sizeDelta.y = kRewardsHeading + count * kRewardLine;
+  auto* rect = box ? box->GetComponent<engine::RectTransform>() : nullptr;
+  if (rect == nullptr) {
+    return;
+  }
+  const auto count = static_cast<float>(std::count(lines.begin(), lines.end(), '\n') + 1);
+  rect->sizeDelta.y = kRewardsHeading + count * kRewardLine;
+  if (auto* below = items ? items->GetComponent<engine::RectTransform>() : nullptr) {
+    const float bottom = rect->anchoredPosition.y - rect->sizeDelta.y * rect->pivot.y;
+    below->anchoredPosition.y = bottom - kBoxGap - below->sizeDelta.y * (1.0f - below->pivot.y);
   }
 }
 

@@ -21,6 +21,7 @@ class LevelStakes : public engine::Component {
   engine::ComponentRef<engine::Text> rewards;
   engine::ObjectRef bestRow;  // shown on a timed level only: only those keep a best
   engine::ComponentRef<engine::Text> best;
+  engine::ObjectRef items;  // the items' box, laid under the rewards' box
 
   // best: the level's record; nullptr when it has none.
   void ShowStakes(const Level_Data& level, const LevelRecord* best);
@@ -35,7 +36,8 @@ class LevelStakes : public engine::Component {
   static std::string BestText(const LevelRecord* best);
 
  private:
-  // The time limit takes the whole row when there is no best beside it, and the rewards' box
-  // (the parent of the lines, grown down from its top edge) is as tall as its lines.
+  // The time limit takes the whole row when there is no best beside it, the rewards' box (the
+  // parent of the lines, grown down from its top edge) is as tall as its lines, and the items'
+  // box follows right under it, both placed from the panel's centre.
   void LayOut(bool timed, const std::string& lines);
 };

@@ -128,7 +128,8 @@ TEST(LevelStakesTest, EachRowOfTheStakesSitsWhereItIsReadWhateverTheLevel) {
     const engine::UiRect box = RectOf(game, rewards);
     EXPECT_LE(box.Size().y, 52.0f + 20.0f * static_cast<float>(c.lines)) << "no empty box";
     EXPECT_FLOAT_EQ(box.max.y, row.min.y - 5.0f) << "under the stakes' row";
-    EXPECT_GT(box.min.y, RectOf(game, std::string(kPanel) + "/Items").max.y) << "above the items";
+    EXPECT_FLOAT_EQ(RectOf(game, std::string(kPanel) + "/Items").max.y, box.min.y - 5.0f)
+        << "the items right under the rewards, whatever their lines";
     const engine::UiRect panel = RectOf(game, kPanel);
     const engine::UiRect clock = RectOf(game, "Canvas/HUD/Timer");
     EXPECT_GE(panel.max.y, clock.max.y) << "the briefing covers the clock";
