@@ -1,25 +1,16 @@
 #include "core/Dunrik_SaveLoad.h"
 
-#include <openssl/evp.h>
-
 #include <filesystem>
-#include <memory>
 
 #include "core/SaveDataJson.h"
 #include "platform/engine/DataDirectory.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Sha256.h"
 
 namespace {
 
 constexpr std::string_view kSaveFileName = "SavedGame.json";
-
-// Fetched once instead of being looked up by name on every digest (about 10% of a save's hashing).
-const EVP_MD* Sha256() {
-  static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> md(
-      EVP_MD_fetch(nullptr, "SHA256", nullptr), &EVP_MD_free);
-  return md.get();
-}
 
 // The digest-mismatch reset, also taken after an unreadable file has been kept aside.
 void ResetProgress() {
@@ -74,21 +65,7 @@ SaveData Dunrik_SaveLoad::SaveObjectCreator() {
 }
 
 std::string Dunrik_SaveLoad::HashGenerator(std::string_view saveContent) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  const EVP_MD* md = Sha256();
-  if (md == nullptr ||
-      EVP_Digest(saveContent.data(), saveContent.size(), digest, &length, md, nullptr) != 1) {
-    engine::LogError("Could not compute the save file digest: OpenSSL SHA-256 failed");
-    return {};
-  }
-  constexpr char kHex[] = "0123456789abcdef";
-  std::string text(static_cast<std::size_t>(length) * 2, '0');
-  for (unsigned int i = 0; i < length; ++i) {
-    text[2 * i] = kHex[digest[i] >> 4];
-    text[2 * i + 1] = kHex[digest[i] & 0x0f];
-  }
-  return text;
+  return engine::Sha256Hex(saveContent);
 }
 
 std::string Dunrik_SaveLoad::PrepareSaveText() {

@@ -30,8 +30,7 @@ class Dunrik_SaveLoad {
   // it is.
   static void LoadProgress();
 
-  // SHA-256 of the UTF-8 bytes of saveContent as 64 lower-case hexadecimal digits; empty, with
-  // an error logged, if OpenSSL fails.
+  // SHA-256 of the UTF-8 bytes of saveContent as 64 lower-case hexadecimal digits.
   static std::string HashGenerator(std::string_view saveContent);
 
   // Deletes the file if it exists. A missing file is not an error; a failed delete is logged.

@@ -130,6 +130,19 @@ TEST_F(Dunrik_SaveLoadTest, DigestIsSha256InLowerCaseHex) {
             "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
 }
 
+// Files written before the game hashed on its own carry the same digest and load as they are.
+TEST_F(Dunrik_SaveLoadTest, AFileFromAnEarlierBuildLoadsUntouched) {
+  const std::string earlier = ReadFile(fs::path(MD_FIXTURES_DIR) / "../fuzz/corpus/progress.json");
+  ASSERT_FALSE(earlier.empty());
+  WriteFile(SavePath(), earlier);
+
+  EXPECT_EQ(LoadFresh(), LoadedOnly());
+  EXPECT_EQ(ReadFile(SavePath()), earlier);
+  EXPECT_EQ(SaveData::Instance().hashOfSaveData,
+            "bb183e77ea2423f866fb90ac3abe246bce4ffa9b0e5cc0e4dbdca2b9bf01c19e");
+  EXPECT_EQ(SaveData::Instance().modesData->at(0).unlockedLevels, 6);
+}
+
 TEST_F(Dunrik_SaveLoadTest, SavedProgressLoadsBackWhole) {
   FillProgress();
   Dunrik_SaveLoad::SaveProgress();
