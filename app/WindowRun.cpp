@@ -2,6 +2,9 @@
 
 #include <time.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <thread>
 
 #include "app/HeadlessGame.h"
@@ -40,6 +43,13 @@ int WindowRun::Play() {
   while (Frame()) {
   }
   return 0;
+}
+
+void WindowRun::EndProcess(int exitCode) {
+  session_.RememberWindow();
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(exitCode);
 }
 
 bool WindowRun::Frame() {

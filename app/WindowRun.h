@@ -36,6 +36,11 @@ class WindowRun final : public ScriptHost {
   bool Open(const Options& options);
   // Plays until the window is closed or the game quits; returns the exit code.
   int Play();
+  // Ends the process with the exit code once the window's size is kept and the output flushed.
+  // Everything the game keeps is on disk by then (each change is written as it happens); the
+  // OpenGL context, the software renderer's compiled shaders and SDL are left to the system,
+  // which lets them go faster than tearing them down one by one.
+  [[noreturn]] void EndProcess(int exitCode);
   // One presented frame; false once the window is closed or the game has quit.
   bool Frame();
   const FrameReport& LastFrame() const { return report_; }

@@ -52,7 +52,7 @@ int RunScript(const CommandLine& line, HeadlessGame& game) {
     return 1;
   }
   game.Start();
-  return ScriptRunner(window, std::cout).Run(script);
+  window.EndProcess(ScriptRunner(window, std::cout).Run(script));
 }
 
 int Play(HeadlessGame& game) {
@@ -61,7 +61,7 @@ int Play(HeadlessGame& game) {
     return 1;
   }
   game.Start();
-  return window.Play();
+  window.EndProcess(window.Play());
 }
 
 }  // namespace

@@ -63,10 +63,12 @@ class Window {
   // Whether the desktop has lost what the window showed (uncovered it, resized it) since the
   // last call, so the frame must be drawn again even if nothing in it changed.
   bool TakeExposed();
+  // Keeps the windowed size and fullscreen in the settings for the next launch; closing the
+  // window does it too.
+  void Remember();
 
  private:
   void RestoreRememberedSize(int& width, int& height) const;
-  void Remember();
   void CoverDisplay();
 
   engine::SettingsStore& settings_;

@@ -172,6 +172,12 @@ std::string WindowSession::Draw(FrameSize size, const std::filesystem::path& scr
   return error;
 }
 
+void WindowSession::RememberWindow() {
+  if (window_) {
+    window_->Remember();
+  }
+}
+
 void WindowSession::WaitForEvent(double seconds) {
   const int milliseconds = static_cast<int>(seconds * 1e3);
   if (milliseconds <= 0) {

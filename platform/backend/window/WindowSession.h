@@ -90,6 +90,8 @@ class WindowSession {
   std::string ReleaseMouse();
 
   const FrameTimes& LastFrameTimes() const { return times_; }
+  // Keeps the window's size and fullscreen for the next launch, as closing it would.
+  void RememberWindow();
   // The display's frame period.
   double RefreshSeconds() const;
 
