@@ -116,7 +116,8 @@ const HudPainter::Plan& HudPainter::PlanOf(const engine::Minimap& map) {
   if (inserted) {
     MinimapArt art = MinimapArt::Paint(map);
     it->second.texture = textures_.AddPainted(key, art.rgba, art.width, art.height).texture;
-    art.rgba = {};
+    // Assigning {} would keep the vector's capacity: the pixels live on in the texture alone.
+    std::vector<std::uint8_t>().swap(art.rgba);
     it->second.placement = std::move(art);
   }
   return it->second;
