@@ -65,8 +65,8 @@ std::string FailureReason(const engine::FileRead& file) {
 }  // namespace
 
 TextureCache::~TextureCache() {
-  for (const auto& [path, picture] : pictures_) {
-    glDeleteTextures(1, &picture.texture);
+  for (const auto& [path, loaded] : pictures_) {
+    glDeleteTextures(1, &loaded.picture.texture);
   }
   for (const auto& [key, picture] : painted_) {
     glDeleteTextures(1, &picture.texture);
@@ -85,9 +85,27 @@ const Picture& TextureCache::AddPainted(std::uint64_t key, const std::vector<std
 const Picture* TextureCache::Find(const std::string& path) {
   auto [it, inserted] = pictures_.try_emplace(path);
   if (inserted) {
-    it->second = Load(path);
+    it->second.picture = Load(path);
   }
-  return it->second.texture != 0 ? &it->second : nullptr;
+  it->second.found = true;
+  return it->second.picture.texture != 0 ? &it->second.picture : nullptr;
+}
+
+void TextureCache::StartRound() {
+  for (auto& [path, loaded] : pictures_) {
+    loaded.found = false;
+  }
+}
+
+void TextureCache::DropUnfound() {
+  std::erase_if(pictures_, [](const auto& entry) {
+    const Loaded& loaded = entry.second;
+    if (loaded.found || loaded.picture.texture == 0) {
+      return false;
+    }
+    glDeleteTextures(1, &loaded.picture.texture);
+    return true;
+  });
 }
 
 // Read as the save file is, so a FIFO or a device in place of a picture never blocks the
