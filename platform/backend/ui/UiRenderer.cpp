@@ -20,13 +20,6 @@
 #include "platform/engine/SceneObject.h"
 
 namespace backend {
-namespace {
-
-// Longer than a screen's appear animations, during which a picture may be drawn at no size.
-constexpr double kSceneSettleSeconds = 1.0;
-
-}  // namespace
-
 struct UiRenderer::State {
   ImGuiContext* context = nullptr;
   ImGuiGlRenderer gl;
@@ -54,11 +47,9 @@ struct UiRenderer::State {
   bool prepared = false;
   // The UI scale last drawn with, which pointer events between frames use too.
   float uiScale = 1.0f;
-  // The scene last drawn, and when the pictures of the one before go: those another scene has
-  // not drawn once its appear animations have settled.
+  // The scene last drawn: the first frame of another keeps only the pictures it draws.
   const engine::Scene* scene = nullptr;
   std::string sceneName;
-  std::optional<double> dropPicturesAt;
 
   UiFrame Frame() const { return UiFrame::For(size, uiScale); }
   // The advertisements are the package's pictures, at their own size whatever the UI scale:
@@ -313,11 +304,11 @@ std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double
   }
   // The banner lies over the screen and beneath its dialogs, which dim it with the rest; a
   // dialog that hides all of it is drawn alone, which spares the software renderer a screenful.
-  // Pictures of screens no longer shown go; one shown again later is read on the frame that
-  // draws it.
-  if (state_->SceneChanged(engine)) {
+  // Pictures of screens no longer shown go; one shown again later (a panel opened, the menus
+  // after a level) is read on the frame that draws it.
+  const bool newScene = state_->SceneChanged(engine);
+  if (newScene) {
     state_->textures.StartRound();
-    state_->dropPicturesAt = state_->seconds + kSceneSettleSeconds;
   }
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   const auto cover = OpaqueCover(items, frame.reference);
@@ -328,9 +319,8 @@ std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double
   state_->painter.Paint(list, {cover == items.end() ? firstDialog : cover, items.end()}, frame,
                         interaction);
   state_->ads.DrawFullScreen(*ImGui::GetForegroundDrawList(), adFrame, state_->seconds);
-  if (state_->dropPicturesAt && state_->seconds >= *state_->dropPicturesAt) {
+  if (newScene) {
     state_->textures.DropUnfound();
-    state_->dropPicturesAt.reset();
   }
 
   ImGui::Render();
