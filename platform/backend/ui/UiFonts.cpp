@@ -32,7 +32,11 @@ const ImWchar* GlyphRanges() {
 }  // namespace
 
 UiFonts::UiFonts(std::filesystem::path fontsDir)
-    : fontsDir_(std::move(fontsDir)), atlas_(std::make_unique<ImFontAtlas>()) {}
+    : fontsDir_(std::move(fontsDir)), atlas_(std::make_unique<ImFontAtlas>()) {
+  // The glyphs fill a little over half of the power-of-two height the atlas would round up
+  // to; the texture needs no more rows than they take.
+  atlas_->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+}
 
 std::filesystem::path UiFonts::FilePath(FontWeight weight) const {
   return fontsDir_ / (weight == FontWeight::Bold ? kBoldFont : kRegularFont);
