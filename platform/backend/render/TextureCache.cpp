@@ -1,5 +1,6 @@
 #include "platform/backend/render/TextureCache.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -26,7 +27,9 @@ void Premultiply(unsigned char* rgba, std::size_t pixels) {
   }
 }
 
-GLuint Upload(const unsigned char* rgba, int width, int height) {
+// From the mip level firstLevel of the picture down: a picture drawn small needs not its finest
+// levels.
+GLuint Upload(const unsigned char* rgba, int width, int height, int firstLevel = 0) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -35,13 +38,19 @@ GLuint Upload(const unsigned char* rgba, int width, int height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   // Every level down to 1x1, so the texture is complete without glGenerateMipmap.
   MipLevel level{width, height, {}};
-  for (int index = 1; level.width > 1 || level.height > 1; ++index) {
-    level = HalfSize(level.rgba.empty() ? rgba : level.rgba.data(), level.width, level.height);
-    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, level.rgba.data());
+  for (int index = 0;; ++index) {
+    const unsigned char* pixels = level.rgba.empty() ? rgba : level.rgba.data();
+    const bool last = level.width == 1 && level.height == 1;
+    if (index >= firstLevel || last) {
+      glTexImage2D(GL_TEXTURE_2D, std::max(index - firstLevel, 0), GL_RGBA8, level.width,
+                   level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    if (last) {
+      break;
+    }
+    level = HalfSize(pixels, level.width, level.height);
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -74,12 +83,11 @@ TextureCache::~TextureCache() {
 }
 
 const Picture& TextureCache::AddPainted(std::uint64_t key, const std::vector<std::uint8_t>& rgba,
-                                        int width, int height) {
-  auto [it, inserted] = painted_.try_emplace(key);
-  if (inserted) {
-    it->second = Picture{Upload(rgba.data(), width, height), width, height};
-  }
-  return it->second;
+                                        int width, int height, int firstLevel) {
+  Picture& picture = painted_[key];
+  glDeleteTextures(1, &picture.texture);
+  picture = Picture{Upload(rgba.data(), width, height, firstLevel), width, height};
+  return picture;
 }
 
 const Picture* TextureCache::Find(const std::string& path) {

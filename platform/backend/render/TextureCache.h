@@ -39,10 +39,12 @@ class TextureCache {
   // failed stay known, so each is reported only once; painted ones are kept.
   void StartRound();
   void DropUnfound();
-  // A picture the window painted itself (premultiplied RGBA, row 0 at the top), uploaded and
-  // kept under its key for the renderer's life; a key given again keeps its first picture.
+  // A picture the window painted itself (premultiplied RGBA, row 0 at the top), uploaded from
+  // its mip level firstLevel (each level half the one above; 0 is the picture itself) and kept
+  // under its key for the renderer's life; a key given again replaces the picture. The size
+  // given back is the picture's, whatever the level.
   const Picture& AddPainted(std::uint64_t key, const std::vector<std::uint8_t>& rgba, int width,
-                            int height);
+                            int height, int firstLevel);
 
  private:
   struct Loaded {
