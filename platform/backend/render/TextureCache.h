@@ -35,6 +35,10 @@ class TextureCache {
   // The picture at the asset path ("textures/ui/coin.png"); nullptr when it cannot be read.
   // Loaded again, on the spot, when it was dropped.
   const Picture* Find(const std::string& path);
+  // The same for a picture drawn upright at most shownWidth by shownHeight pixels: its texture
+  // holds only the mip levels drawing it at that size samples, and is loaded again with finer
+  // ones when it is drawn larger.
+  const Picture* Find(const std::string& path, float shownWidth, float shownHeight);
   // Starts a round: DropUnfound then deletes the pictures not found since. Pictures that
   // failed stay known, so each is reported only once; painted ones are kept.
   void StartRound();
@@ -49,9 +53,12 @@ class TextureCache {
  private:
   struct Loaded {
     Picture picture;
-    bool found = true;  // since the round started
+    int firstLevel = 0;  // the picture's mip level the texture starts at
+    bool found = true;   // since the round started
   };
-  Picture Load(const std::string& path) const;
+  Loaded& Found(const std::string& path, float shownWidth, float shownHeight);
+  // Into the texture into when it is not 0 (a picture loaded again with finer levels).
+  Loaded Load(const std::string& path, float shownWidth, float shownHeight, GLuint into = 0) const;
 
   std::string kind_;
   std::filesystem::path assetsDir_;

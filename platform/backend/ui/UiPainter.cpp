@@ -176,7 +176,11 @@ void UiPainter::PaintImage(ImDrawList& list, const UiItem& item, ImVec2 min, ImV
   const engine::Image& image = *item.image;
   // Found even while it shows nothing (an appear animation's first frame, an empty bar), so
   // the picture counts as the screen's own.
-  const Picture* picture = image.sprite.empty() ? nullptr : textures_.Find(image.sprite);
+  // At the size its appear animations grow it to, so it is not loaded again as it grows.
+  const Picture* picture = image.sprite.empty()
+                               ? nullptr
+                               : textures_.Find(image.sprite, (max.x - min.x) / item.scale,
+                                                (max.y - min.y) / item.scale);
   if (image.fillAmount <= 0.0f || max.x <= min.x || max.y <= min.y) {
     return;
   }

@@ -91,5 +91,36 @@ TEST(TextureCacheTest, APictureNotFoundInARoundIsDroppedAndReadAgainWhenFound) {
   EXPECT_EQ(log.Lines().size(), 1u) << "a picture that failed is reported once, round or not";
 }
 
+// Drawn small, a picture's texture starts at the mip level that size samples; drawn larger it
+// is loaded again from a finer one, and drawn smaller again it keeps what it has.
+TEST(TextureCacheTest, APictureHoldsTheMipLevelsItsShownSizeSamples) {
+  OffscreenSurface surface;
+  OpenOffscreenOrSkip(surface, {64, 64});
+  if (IsSkipped() || HasFatalFailure()) {
+    return;
+  }
+  const TempDataDir dir;
+  const std::vector<unsigned char> white(64 * 32 * 4, 255);
+  ASSERT_NE(stbi_write_png((dir.Home() / "wide.png").c_str(), 64, 32, 4, white.data(), 256), 0);
+  TextureCache cache("UI picture");
+  cache.SetAssetsDir(dir.Home());
+  const auto baseWidth = [&](float shownWidth, float shownHeight) {
+    const Picture* picture = cache.Find("wide.png", shownWidth, shownHeight);
+    EXPECT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width, 64) << "the picture's own size, whatever the level";
+    GLint width = 0;
+    glBindTexture(GL_TEXTURE_2D, picture->texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return width;
+  };
+  EXPECT_EQ(baseWidth(32.0f, 8.0f), 16) << "the way with more texels a pixel decides";
+  EXPECT_EQ(baseWidth(16.0f, 8.0f), 16);
+  EXPECT_EQ(baseWidth(32.0f, 16.0f), 32);
+  EXPECT_EQ(baseWidth(8.0f, 2.0f), 32);
+  EXPECT_EQ(baseWidth(40.0f, 20.0f), 64) << "1.6 texels a pixel samples the picture itself";
+  EXPECT_EQ(cache.Find("wide.png")->texture, cache.Find("wide.png", 1.0f, 1.0f)->texture);
+}
+
 }  // namespace
 }  // namespace backend
