@@ -174,9 +174,9 @@ void UiPainter::PushClip(ImDrawList& list, const engine::UiRect& clip) const {
 void UiPainter::PaintImage(ImDrawList& list, const UiItem& item, ImVec2 min, ImVec2 max,
                            ControlLook look, bool withLip) {
   const engine::Image& image = *item.image;
-  // Found even while it shows nothing (an appear animation's first frame, an empty bar), so
-  // the picture counts as the screen's own.
-  // At the size its appear animations grow it to, so it is not loaded again as it grows.
+  // Found even while it shows nothing (an empty bar), so the picture counts as the screen's
+  // own, and at the size its appear animations grow it to, so it is not loaded again as it
+  // grows.
   const Picture* picture = image.sprite.empty()
                                ? nullptr
                                : textures_.Find(image.sprite, (max.x - min.x) / item.scale,
