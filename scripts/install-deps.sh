@@ -7,7 +7,7 @@ set -euo pipefail
 
 kind=${1:-game}
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libbullet-dev libsdl2-dev
-  libimgui-dev libstb-dev libgl-dev libglm-dev libfmt-dev fonts-dejavu-core xdg-utils)
+  libimgui-dev libstb-dev zlib1g-dev libgl-dev libglm-dev libfmt-dev fonts-dejavu-core xdg-utils)
 case "$kind" in
   game) ;;
   test) packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev python3) ;;

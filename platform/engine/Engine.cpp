@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/engine/Log.h"
@@ -92,11 +94,16 @@ void Engine::RunUpdates() {
 }
 
 void Engine::FreeRemoved() {
-  if (removed_.empty()) {
-    return;
+  if (!removed_.empty()) {
+    std::erase_if(components_, [](const Component* c) { return c->removed_; });
+    removed_.clear();
   }
-  std::erase_if(components_, [](const Component* c) { return c->removed_; });
-  removed_.clear();
+  // glibc keeps freed pages that lie below live ones; a level's data parsed and built, and the
+  // menus let go, leave megabytes of them, which would count in the game's memory for good.
+  if (sceneReplaced_) {
+    sceneReplaced_ = false;
+    malloc_trim(0);
+  }
 }
 
 std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
@@ -302,6 +309,7 @@ void Engine::SwapInScene(std::unique_ptr<Scene> scene) {
   // Freed at the end of the next frame, not now: the caller (a button pressed between frames)
   // may be one of the removed components and still be running.
   activeScene_ = std::move(scene);
+  sceneReplaced_ = true;
   std::vector<SceneObject*> roots;
   for (std::size_t i = 0; i < activeScene_->RootCount(); ++i) {
     roots.push_back(activeScene_->Root(i));

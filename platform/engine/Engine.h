@@ -158,6 +158,9 @@ class Engine {
   std::vector<std::unique_ptr<BackgroundLoad>> backgroundLoads_;
   std::vector<Component*> components_;  // created components, in creation order
   std::vector<std::unique_ptr<SceneObject>> removed_;
+  // A scene came in: once the one before is freed, the allocator gives back what the two of
+  // them and the load freed.
+  bool sceneReplaced_ = false;
   bool inFrame_ = false;
 };
 

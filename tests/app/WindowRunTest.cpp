@@ -16,6 +16,7 @@
 #include "platform/ads/AdsPackage.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Text.h"
+#include "tests/fixtures/ScreenshotPicture.h"
 #include "tests/fixtures/WindowFixture.h"
 
 namespace {
@@ -74,6 +75,10 @@ TEST_F(WindowRunTest, AScreenshotSavesTheWindowsFrame) {
   ASSERT_EQ(stbi_info(file.c_str(), &width, &height, &channels), 1) << "a PNG file";
   EXPECT_EQ(width, 1280);
   EXPECT_EQ(height, 720);
+  // Written a band of rows at a time: every row decodes, and the frame is no blank one.
+  const ScreenshotPicture picture = LoadScreenshot(file);
+  ASSERT_EQ(picture.height, 720);
+  EXPECT_GT(BrightnessSpread(picture), 10.0);
 }
 
 TEST_F(WindowRunTest, AScreenshotThatCannotBeWrittenFailsTheScript) {

@@ -1,5 +1,7 @@
 #include "platform/backend/render/TextureCache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -26,26 +28,48 @@ void Premultiply(unsigned char* rgba, std::size_t pixels) {
   }
 }
 
-GLuint Upload(const unsigned char* rgba, int width, int height) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
+// From the mip level firstLevel of the picture down: a picture drawn small needs not its finest
+// levels. Into the texture given, when it is not 0: a frame laid out already may draw with it.
+GLuint Upload(const unsigned char* rgba, int width, int height, int firstLevel = 0,
+              GLuint texture = 0) {
+  if (texture == 0) {
+    glGenTextures(1, &texture);
+  }
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   // Every level down to 1x1, so the texture is complete without glGenerateMipmap.
   MipLevel level{width, height, {}};
-  for (int index = 1; level.width > 1 || level.height > 1; ++index) {
-    level = HalfSize(level.rgba.empty() ? rgba : level.rgba.data(), level.width, level.height);
-    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, level.rgba.data());
+  for (int index = 0;; ++index) {
+    const unsigned char* pixels = level.rgba.empty() ? rgba : level.rgba.data();
+    const bool last = level.width == 1 && level.height == 1;
+    if (index >= firstLevel || last) {
+      glTexImage2D(GL_TEXTURE_2D, std::max(index - firstLevel, 0), GL_RGBA8, level.width,
+                   level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    if (last) {
+      break;
+    }
+    level = HalfSize(pixels, level.width, level.height);
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glBindTexture(GL_TEXTURE_2D, 0);
   return texture;
+}
+
+// The coarsest mip level of a picture of width x height that still has a texel for every pixel
+// when it is drawn upright at shownWidth x shownHeight (0 there: every level). Linear
+// filtering between mipmaps samples only that level and those below it.
+int SampledLevel(int width, int height, float shownWidth, float shownHeight) {
+  if (shownWidth <= 0.0f && shownHeight <= 0.0f) {
+    return 0;
+  }
+  const float texelsPerPixel = std::max(static_cast<float>(width) / std::max(shownWidth, 1.0f),
+                                        static_cast<float>(height) / std::max(shownHeight, 1.0f));
+  return texelsPerPixel > 1.0f ? static_cast<int>(std::floor(std::log2(texelsPerPixel))) : 0;
 }
 
 // Why a picture read as file gave no pixels.
@@ -65,8 +89,8 @@ std::string FailureReason(const engine::FileRead& file) {
 }  // namespace
 
 TextureCache::~TextureCache() {
-  for (const auto& [path, picture] : pictures_) {
-    glDeleteTextures(1, &picture.texture);
+  for (const auto& [path, loaded] : pictures_) {
+    glDeleteTextures(1, &loaded.picture.texture);
   }
   for (const auto& [key, picture] : painted_) {
     glDeleteTextures(1, &picture.texture);
@@ -74,25 +98,64 @@ TextureCache::~TextureCache() {
 }
 
 const Picture& TextureCache::AddPainted(std::uint64_t key, const std::vector<std::uint8_t>& rgba,
-                                        int width, int height) {
-  auto [it, inserted] = painted_.try_emplace(key);
-  if (inserted) {
-    it->second = Picture{Upload(rgba.data(), width, height), width, height};
-  }
-  return it->second;
+                                        int width, int height, int firstLevel) {
+  Picture& picture = painted_[key];
+  picture = Picture{Upload(rgba.data(), width, height, firstLevel, picture.texture), width, height};
+  return picture;
 }
 
 const Picture* TextureCache::Find(const std::string& path) {
+  return Find(path, 0.0f, 0.0f);
+}
+
+const Picture* TextureCache::Find(const std::string& path, float shownWidth, float shownHeight) {
+  const Loaded& loaded = Found(path, shownWidth, shownHeight);
+  return loaded.picture.texture != 0 ? &loaded.picture : nullptr;
+}
+
+TextureCache::Loaded& TextureCache::Found(const std::string& path, float shownWidth,
+                                          float shownHeight) {
   auto [it, inserted] = pictures_.try_emplace(path);
+  Loaded& loaded = it->second;
+  const Picture& held = loaded.picture;
   if (inserted) {
-    it->second = Load(path);
+    loaded = Load(path, shownWidth, shownHeight);
+  } else if (held.texture != 0 &&
+             loaded.firstLevel > SampledLevel(held.width, held.height, shownWidth, shownHeight)) {
+    // Into the same texture, which this frame may already draw the picture smaller with. One
+    // that cannot be read again (reported) keeps the levels it has, and is not tried again.
+    const Loaded finer = Load(path, shownWidth, shownHeight, held.texture);
+    if (finer.picture.texture != 0) {
+      loaded = finer;
+    } else {
+      loaded.firstLevel = 0;
+    }
   }
-  return it->second.texture != 0 ? &it->second : nullptr;
+  loaded.found = true;
+  return loaded;
+}
+
+void TextureCache::StartRound() {
+  for (auto& [path, loaded] : pictures_) {
+    loaded.found = false;
+  }
+}
+
+void TextureCache::DropUnfound() {
+  std::erase_if(pictures_, [](const auto& entry) {
+    const Loaded& loaded = entry.second;
+    if (loaded.found || loaded.picture.texture == 0) {
+      return false;
+    }
+    glDeleteTextures(1, &loaded.picture.texture);
+    return true;
+  });
 }
 
 // Read as the save file is, so a FIFO or a device in place of a picture never blocks the
 // window: only a regular file is decoded.
-Picture TextureCache::Load(const std::string& path) const {
+TextureCache::Loaded TextureCache::Load(const std::string& path, float shownWidth,
+                                        float shownHeight, GLuint into) const {
   const engine::FileRead file = engine::ReadWholeFile(assetsDir_ / path, kMaxPictureBytes);
   int width = 0;
   int height = 0;
@@ -109,9 +172,10 @@ Picture TextureCache::Load(const std::string& path) const {
     return {};
   }
   Premultiply(rgba, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  const Picture picture{Upload(rgba, width, height), width, height};
+  const int firstLevel = SampledLevel(width, height, shownWidth, shownHeight);
+  const Loaded loaded{{Upload(rgba, width, height, firstLevel, into), width, height}, firstLevel};
   stbi_image_free(rgba);
-  return picture;
+  return loaded;
 }
 
 }  // namespace backend

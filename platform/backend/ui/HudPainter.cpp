@@ -108,18 +108,33 @@ void PaintMarkers(ImDrawList& list, const engine::Minimap& map, const MapView& v
   }
 }
 
+// The coarsest mip level of a picture of texelsPerMetre that still has a texel for every pixel
+// of a map drawn at pixelsPerMetre: the levels above it are never sampled.
+int FirstLevel(float texelsPerMetre, float pixelsPerMetre) {
+  if (!(pixelsPerMetre > 0.0f) || !(texelsPerMetre > pixelsPerMetre)) {
+    return 0;
+  }
+  return static_cast<int>(std::floor(std::log2(texelsPerMetre / pixelsPerMetre)));
+}
+
 }  // namespace
 
-const HudPainter::Plan& HudPainter::PlanOf(const engine::Minimap& map) {
+const HudPainter::Plan& HudPainter::PlanOf(const engine::Minimap& map, float pixelsPerMetre) {
   const std::uint64_t key = MinimapArt::KeyOf(map);
-  auto [it, inserted] = plans_.try_emplace(key);
-  if (inserted) {
-    MinimapArt art = MinimapArt::Paint(map);
-    it->second.texture = textures_.AddPainted(key, art.rgba, art.width, art.height).texture;
-    art.rgba = {};
-    it->second.placement = std::move(art);
+  Plan& plan = plans_[key];
+  const float texelsPerMetre =
+      static_cast<float>(plan.placement.width) / plan.placement.worldSize.x;
+  if (plan.texture != 0 && plan.firstLevel <= FirstLevel(texelsPerMetre, pixelsPerMetre)) {
+    return plan;
   }
-  return it->second;
+  MinimapArt art = MinimapArt::Paint(map);
+  plan.firstLevel = FirstLevel(static_cast<float>(art.width) / art.worldSize.x, pixelsPerMetre);
+  plan.texture =
+      textures_.AddPainted(key, art.rgba, art.width, art.height, plan.firstLevel).texture;
+  // Assigning {} would keep the vector's capacity: the pixels live on in the texture alone.
+  std::vector<std::uint8_t>().swap(art.rgba);
+  plan.placement = std::move(art);
+  return plan;
 }
 
 void HudPainter::PaintMinimap(ImDrawList& list, const engine::Minimap& map, ImVec2 min, ImVec2 max,
@@ -132,7 +147,7 @@ void HudPainter::PaintMinimap(ImDrawList& list, const engine::Minimap& map, ImVe
   const MapView view{
       {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}, width * 0.5f, height / width};
   // The map's corners from the top left, clockwise, as the picture lies under them.
-  const Plan& plan = PlanOf(map);
+  const Plan& plan = PlanOf(map, width / map.span);
   const auto uv = [&](float x, float y) {
     const glm::vec2 at = plan.placement.Uv(map.ToWorld({x, y * view.aspect}));
     return ImVec2(at.x, at.y);

@@ -32,7 +32,11 @@ const ImWchar* GlyphRanges() {
 }  // namespace
 
 UiFonts::UiFonts(std::filesystem::path fontsDir)
-    : fontsDir_(std::move(fontsDir)), atlas_(std::make_unique<ImFontAtlas>()) {}
+    : fontsDir_(std::move(fontsDir)), atlas_(std::make_unique<ImFontAtlas>()) {
+  // The glyphs fill a little over half of the power-of-two height the atlas would round up
+  // to; the texture needs no more rows than they take.
+  atlas_->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+}
 
 std::filesystem::path UiFonts::FilePath(FontWeight weight) const {
   return fontsDir_ / (weight == FontWeight::Bold ? kBoldFont : kRegularFont);
@@ -49,12 +53,9 @@ bool UiFonts::FilesPresent(std::string& error) const {
   return true;
 }
 
-bool UiFonts::ReadFiles(std::string& error) {
+bool UiFonts::ReadFiles(Files& files, std::string& error) const {
   for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
-    std::string& bytes = weight == FontWeight::Bold ? boldFile_ : regularFile_;
-    if (!bytes.empty()) {
-      continue;
-    }
+    std::string& bytes = weight == FontWeight::Bold ? files.bold : files.regular;
     engine::FileRead read = engine::ReadWholeFile(FilePath(weight), kMaxFontBytes);
     if (read.outcome != engine::ReadOutcome::Read || read.bytes.empty()) {
       error = "the UI font " + FilePath(weight).string() + " cannot be read" +
@@ -109,7 +110,8 @@ bool UiFonts::Build(float scale, bool& rebuilt, std::string& error) {
 
 UiFonts::Bake UiFonts::BakeAt(float scale) {
   Bake bake;
-  if (!FilesPresent(bake.error) || !ReadFiles(bake.error)) {
+  Files files;
+  if (!FilesPresent(bake.error) || !ReadFiles(files, bake.error)) {
     return bake;
   }
   ImFontAtlas& atlas = *atlas_;
@@ -128,7 +130,7 @@ UiFonts::Bake UiFonts::BakeAt(float scale) {
       config.OversampleV = 1;
       config.PixelSnapH = true;
       config.FontDataOwnedByAtlas = false;
-      std::string& file = weight == FontWeight::Bold ? boldFile_ : regularFile_;
+      std::string& file = weight == FontWeight::Bold ? files.bold : files.regular;
       ImFont* font = atlas.AddFontFromMemoryTTF(file.data(), static_cast<int>(file.size()), pixels,
                                                 &config, GlyphRanges());
       if (font == nullptr) {
@@ -142,8 +144,8 @@ UiFonts::Bake UiFonts::BakeAt(float scale) {
     bake.error = "the UI font atlas cannot be built";
     return bake;
   }
-  // The atlas keeps a copy of a font file for each size baked, needed by no one once it is
-  // built: a rebuild adds the fonts again.
+  // The glyphs are in the atlas now; its font entries point into the files, which go when
+  // this returns, and a rebuild adds the fonts again.
   atlas.ClearInputData();
   bake.ok = true;
   return bake;

@@ -3,8 +3,9 @@
 // The atlas is rebuilt when the scale changes; the caller uploads it again. The first bake can
 // run on a worker thread while the window opens, before any ImGui context exists; the atlas is
 // only touched by the main thread once that bake has been waited for. The font files are read
-// whole, as the save file is (a FIFO or a device in their place fails the bake at once), the
-// first time a bake needs them, and kept for the atlas to bake from.
+// whole, as the save file is (a FIFO or a device in their place fails the bake at once), by
+// each bake, and let go once the atlas is built: a rebuild at another scale is rare, and the
+// files' three megabytes would otherwise stay for the whole run.
 #pragma once
 
 #include <filesystem>
@@ -56,14 +57,16 @@ class UiFonts {
     bool ok = false;
     std::string error;
   };
+  // The files' bytes, which the atlas bakes from without owning them.
+  struct Files {
+    std::string regular;
+    std::string bold;
+  };
   Bake BakeAt(float scale);
-  bool ReadFiles(std::string& error);
+  bool ReadFiles(Files& files, std::string& error) const;
   std::filesystem::path FilePath(FontWeight weight) const;
 
   std::filesystem::path fontsDir_;
-  // The files' bytes, which the atlas bakes from without owning them; empty until read.
-  std::string regularFile_;
-  std::string boldFile_;
   std::unique_ptr<ImFontAtlas> atlas_;
   float builtScale_ = 0.0f;
   std::vector<Baked> baked_;

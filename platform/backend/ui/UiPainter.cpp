@@ -174,6 +174,13 @@ void UiPainter::PushClip(ImDrawList& list, const engine::UiRect& clip) const {
 void UiPainter::PaintImage(ImDrawList& list, const UiItem& item, ImVec2 min, ImVec2 max,
                            ControlLook look, bool withLip) {
   const engine::Image& image = *item.image;
+  // Found even while it shows nothing (an empty bar), so the picture counts as the screen's
+  // own, and at the size its appear animations grow it to, so it is not loaded again as it
+  // grows.
+  const Picture* picture = image.sprite.empty()
+                               ? nullptr
+                               : textures_.Find(image.sprite, (max.x - min.x) / item.scale,
+                                                (max.y - min.y) / item.scale);
   if (image.fillAmount <= 0.0f || max.x <= min.x || max.y <= min.y) {
     return;
   }
@@ -182,7 +189,6 @@ void UiPainter::PaintImage(ImDrawList& list, const UiItem& item, ImVec2 min, ImV
   const float shortSide = std::min(max.x - min.x, max.y - min.y);
   const float rounding = fullScreen ? 0.0f : std::min(kCornerRadius * px, shortSide * 0.3f);
   const engine::Color color = LookColor(image.color, look);
-  const Picture* picture = image.sprite.empty() ? nullptr : textures_.Find(image.sprite);
   const bool filled = image.fillAmount < 1.0f;
   if (filled) {
     list.PushClipRect(min, ImVec2(min.x + (max.x - min.x) * image.fillAmount, max.y), true);

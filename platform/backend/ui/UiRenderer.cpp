@@ -20,7 +20,6 @@
 #include "platform/engine/SceneObject.h"
 
 namespace backend {
-
 struct UiRenderer::State {
   ImGuiContext* context = nullptr;
   ImGuiGlRenderer gl;
@@ -48,6 +47,9 @@ struct UiRenderer::State {
   bool prepared = false;
   // The UI scale last drawn with, which pointer events between frames use too.
   float uiScale = 1.0f;
+  // The scene last drawn: the first frame of another keeps only the pictures it draws.
+  const engine::Scene* scene = nullptr;
+  std::string sceneName;
 
   UiFrame Frame() const { return UiFrame::For(size, uiScale); }
   // The advertisements are the package's pictures, at their own size whatever the UI scale:
@@ -58,6 +60,16 @@ struct UiRenderer::State {
   }
   glm::vec2 PointAt(float x, float y) const { return Frame().ToReference({x, y}); }
   bool FontsReady();
+  bool SceneChanged(const engine::Engine& engine) {
+    const engine::Scene* active = engine.ActiveScene();
+    std::string name = engine.ActiveSceneName();
+    if (active == scene && name == sceneName) {
+      return false;
+    }
+    scene = active;
+    sceneName = std::move(name);
+    return true;
+  }
   void HighlightOrClear(engine::SceneObject* control) {
     highlighted = control != nullptr ? control->Ref() : engine::ObjectRef{};
   }
@@ -292,6 +304,12 @@ std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double
   }
   // The banner lies over the screen and beneath its dialogs, which dim it with the rest; a
   // dialog that hides all of it is drawn alone, which spares the software renderer a screenful.
+  // Pictures of screens no longer shown go; one shown again later (a panel opened, the menus
+  // after a level) is read on the frame that draws it.
+  const bool newScene = state_->SceneChanged(engine);
+  if (newScene) {
+    state_->textures.StartRound();
+  }
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   const auto cover = OpaqueCover(items, frame.reference);
   if (cover == items.end()) {
@@ -301,6 +319,9 @@ std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double
   state_->painter.Paint(list, {cover == items.end() ? firstDialog : cover, items.end()}, frame,
                         interaction);
   state_->ads.DrawFullScreen(*ImGui::GetForegroundDrawList(), adFrame, state_->seconds);
+  if (newScene) {
+    state_->textures.DropUnfound();
+  }
 
   ImGui::Render();
   state_->prepared = true;

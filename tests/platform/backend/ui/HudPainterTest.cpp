@@ -99,6 +99,38 @@ TEST_F(HudPainterTest, TheMinimapTurnsItsRoadsWithTheHeadingAndPinsTheObjectiveT
   EXPECT_EQ(ColourAt(x - 90.0f, y), 'g') << "the objective on the left edge";
 }
 
+// Drawn small, the plan's picture holds only the coarse levels a small map samples; drawn
+// large afterwards, the map is as sharp as one drawn large from the start.
+TEST_F(HudPainterTest, AMinimapDrawnLargerAfterSmallIsAsSharpAsOneDrawnLargeAtOnce) {
+  auto& map = Add<engine::Minimap>({300.0f, 300.0f});
+  map.span = 200.0f;
+  map.groundColor = {0.0f, 0.0f, 0.3f, 1.0f};
+  map.roadColor = kRed;
+  // Narrow roads, which a coarse level would blur.
+  map.roads = {{{0.0f, -100.0f}, {0.0f, 100.0f}, 1.5f}, {{-100.0f, 20.0f}, {100.0f, 20.0f}, 1.5f}};
+  auto& rect = *map.Owner().GetComponent<engine::RectTransform>();
+  const auto mapPixels = [&](UiRenderer& renderer) {
+    surface.Clear(0.0f, 0.0f, 0.0f);
+    renderer.Render(harness.Engine(), kSize, 1.0 / 60.0);
+    const std::vector<std::uint8_t> frame = surface.ReadPixels();
+    std::vector<std::uint8_t> inside;
+    for (int y = 300; y <= 540; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * kSize.width;
+      inside.insert(inside.end(), frame.begin() + (row + 180) * 4, frame.begin() + (row + 420) * 4);
+    }
+    return inside;
+  };
+  const std::vector<std::uint8_t> large = mapPixels(ui);
+
+  UiRenderer fresh;
+  std::string error;
+  ASSERT_TRUE(fresh.Init(harness.Engine(), error)) << error;
+  rect.sizeDelta = {40.0f, 40.0f};
+  mapPixels(fresh);
+  rect.sizeDelta = {200.0f, 200.0f};
+  EXPECT_EQ(mapPixels(fresh), large);
+}
+
 TEST_F(HudPainterTest, TheDirectionArrowPointsAtItsAngle) {
   auto& arrow = Add<engine::DirectionArrow>({700.0f, 300.0f});
   arrow.color = kBlue;
