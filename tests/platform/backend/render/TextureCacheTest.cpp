@@ -1,7 +1,7 @@
 // Pictures that cannot be read, without a GPU: each is reported once in the form of a missing
 // picture and gives no texture, and a FIFO or a device in place of one is refused at once
-// instead of blocking the window. With one, pictures not found in a round are dropped and read
-// again when found later.
+// instead of blocking the window. With one (the window suite), pictures not found in a round are
+// dropped and read again when found later.
 #include "platform/backend/render/TextureCache.h"
 
 #include <sys/stat.h>
@@ -56,7 +56,7 @@ TEST(TextureCacheTest, APictureThatIsNoReadableImageIsReportedOnceAsAMissingOne)
   }
 }
 
-TEST(TextureCacheTest, APictureNotFoundInARoundIsDroppedAndReadAgainWhenFound) {
+TEST(TextureCacheWindowTest, APictureNotFoundInARoundIsDroppedAndReadAgainWhenFound) {
   OffscreenSurface surface;
   OpenOffscreenOrSkip(surface, {64, 64});
   if (IsSkipped() || HasFatalFailure()) {
@@ -93,7 +93,7 @@ TEST(TextureCacheTest, APictureNotFoundInARoundIsDroppedAndReadAgainWhenFound) {
 
 // Drawn small, a picture's texture starts at the mip level that size samples; drawn larger it
 // is loaded again from a finer one, and drawn smaller again it keeps what it has.
-TEST(TextureCacheTest, APictureHoldsTheMipLevelsItsShownSizeSamples) {
+TEST(TextureCacheWindowTest, APictureHoldsTheMipLevelsItsShownSizeSamples) {
   OffscreenSurface surface;
   OpenOffscreenOrSkip(surface, {64, 64});
   if (IsSkipped() || HasFatalFailure()) {
