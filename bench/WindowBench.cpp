@@ -24,6 +24,7 @@
 #include "app/WindowRun.h"
 #include "bench/BenchWindow.h"
 #include "bench/Percentile.h"
+#include "bench/bare/BareGlWindow.h"
 #include "bench/support/ChildRun.h"
 #include "core/Dunrik_PlayerManager.h"
 #include "core/Dunrik_SaveLoad.h"
@@ -34,7 +35,6 @@
 #include "gameplay/Autopilot.h"
 #include "gameplay/Dunrik_GameController.h"
 #include "gameplay/LevelHud.h"
-#include "platform/backend/render/GlApi.h"
 #include "platform/engine/ColorPicker.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/MeshRenderer.h"
@@ -340,16 +340,8 @@ void BM_BareWindowFrame(benchmark::State& state) {
     return;
   }
   SDL_InitSubSystem(SDL_INIT_VIDEO);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  SDL_Window* window = SDL_CreateWindow("Bare window", SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_OPENGL);
-  SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
-  if (context == nullptr) {
+  BareGlWindow bare = OpenBareGlWindow(0);
+  if (bare.context == nullptr) {
     state.SkipWithError("no OpenGL 3.3 core context");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return;
@@ -358,18 +350,14 @@ void BM_BareWindowFrame(benchmark::State& state) {
   std::vector<double> frame;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    glViewport(0, 0, 1280, 720);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
+    ClearAndPresent(bare);
     SDL_PumpEvents();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     frame.push_back(seconds * 1e3);
   }
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
+  CloseBareGlWindow(bare);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   state.counters["median_ms"] = Percentile(frame, 0.5);
   state.counters["p99_ms"] = Percentile(frame, 0.99);

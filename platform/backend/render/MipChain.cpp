@@ -1,6 +1,7 @@
 #include "platform/backend/render/MipChain.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace backend {
@@ -26,6 +27,10 @@ MipLevel HalfSize(const unsigned char* rgba, int width, int height) {
     }
   }
   return level;
+}
+
+int CoarsestSampledLevel(float texelsPerPixel) {
+  return texelsPerPixel > 1.0f ? static_cast<int>(std::floor(std::log2(texelsPerPixel))) : 0;
 }
 
 }  // namespace backend

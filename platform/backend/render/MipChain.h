@@ -18,4 +18,9 @@ struct MipLevel {
 // lend no colour); a 1x1 level has none below it and gives itself.
 MipLevel HalfSize(const unsigned char* rgba, int width, int height);
 
+// The coarsest level that still has a texel for every pixel a picture is drawn over, at
+// texelsPerPixel of its level 0 (1 or less, or not a number: level 0). Linear filtering between
+// mipmaps samples only that level and those below it, so a texture may start there.
+int CoarsestSampledLevel(float texelsPerPixel);
+
 }  // namespace backend

@@ -1,7 +1,6 @@
 #include "platform/backend/render/TextureCache.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -60,16 +59,14 @@ GLuint Upload(const unsigned char* rgba, int width, int height, int firstLevel =
   return texture;
 }
 
-// The coarsest mip level of a picture of width x height that still has a texel for every pixel
-// when it is drawn upright at shownWidth x shownHeight (0 there: every level). Linear
-// filtering between mipmaps samples only that level and those below it.
+// The first mip level a picture of width x height drawn upright at shownWidth x shownHeight
+// samples (0 there: every level).
 int SampledLevel(int width, int height, float shownWidth, float shownHeight) {
   if (shownWidth <= 0.0f && shownHeight <= 0.0f) {
     return 0;
   }
-  const float texelsPerPixel = std::max(static_cast<float>(width) / std::max(shownWidth, 1.0f),
-                                        static_cast<float>(height) / std::max(shownHeight, 1.0f));
-  return texelsPerPixel > 1.0f ? static_cast<int>(std::floor(std::log2(texelsPerPixel))) : 0;
+  return CoarsestSampledLevel(std::max(static_cast<float>(width) / std::max(shownWidth, 1.0f),
+                                       static_cast<float>(height) / std::max(shownHeight, 1.0f)));
 }
 
 // Why a picture read as file gave no pixels.

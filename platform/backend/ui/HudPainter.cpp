@@ -9,6 +9,7 @@
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
 
+#include "platform/backend/render/MipChain.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/DirectionArrow.h"
 #include "platform/engine/Minimap.h"
@@ -108,13 +109,9 @@ void PaintMarkers(ImDrawList& list, const engine::Minimap& map, const MapView& v
   }
 }
 
-// The coarsest mip level of a picture of texelsPerMetre that still has a texel for every pixel
-// of a map drawn at pixelsPerMetre: the levels above it are never sampled.
+// The first mip level a plan of texelsPerMetre samples in a map drawn at pixelsPerMetre.
 int FirstLevel(float texelsPerMetre, float pixelsPerMetre) {
-  if (!(pixelsPerMetre > 0.0f) || !(texelsPerMetre > pixelsPerMetre)) {
-    return 0;
-  }
-  return static_cast<int>(std::floor(std::log2(texelsPerMetre / pixelsPerMetre)));
+  return pixelsPerMetre > 0.0f ? CoarsestSampledLevel(texelsPerMetre / pixelsPerMetre) : 0;
 }
 
 }  // namespace

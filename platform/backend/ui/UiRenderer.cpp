@@ -20,6 +20,7 @@
 #include "platform/engine/SceneObject.h"
 
 namespace backend {
+
 struct UiRenderer::State {
   ImGuiContext* context = nullptr;
   ImGuiGlRenderer gl;
@@ -302,14 +303,14 @@ std::uint64_t UiRenderer::Prepare(engine::Engine& engine, FrameSize size, double
       interaction.pressed = under;
     }
   }
-  // The banner lies over the screen and beneath its dialogs, which dim it with the rest; a
-  // dialog that hides all of it is drawn alone, which spares the software renderer a screenful.
   // Pictures of screens no longer shown go; one shown again later (a panel opened, the menus
   // after a level) is read on the frame that draws it.
   const bool newScene = state_->SceneChanged(engine);
   if (newScene) {
     state_->textures.StartRound();
   }
+  // The banner lies over the screen and beneath its dialogs, which dim it with the rest; a
+  // dialog that hides all of it is drawn alone, which spares the software renderer a screenful.
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   const auto cover = OpaqueCover(items, frame.reference);
   if (cover == items.end()) {

@@ -155,7 +155,6 @@ std::string WindowSession::Draw(FrameSize size, const std::filesystem::path& scr
   if (!sceneDrawn) {
     DrawScene(size);
   }
-  glViewport(0, 0, size.width, size.height);
   times_.sceneCpuSeconds += Lap(mark);
   ui_->Draw(size);
   times_.uiCpuSeconds += Lap(mark);
